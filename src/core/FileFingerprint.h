@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Date.h"
+#include "platform/Path.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace pebblenix {
+
+/// What is compared again just before a removal. Any difference means that the item changed.
+struct FileFingerprint {
+    enum class Kind { file, directory };
+
+    Kind kind = Kind::file;
+    /// 0 for a folder.
+    std::int64_t size = 0;
+    std::optional<Date> modifiedAt;
+    std::optional<std::string> fileID;
+    /// A folder's immediate entries.
+    std::optional<std::int64_t> entryCount;
+
+    /// Of the item itself, never of a link's target. Throws `FileError`.
+    static FileFingerprint capture(const Path& url);
+    static std::optional<FileFingerprint> tryCapture(const Path& url);
+
+    nlohmann::json toJson() const;
+    /// Throws as a decoder for `decodeJson` does.
+    static FileFingerprint fromJson(const nlohmann::json& json);
+
+    bool operator==(const FileFingerprint&) const = default;
+};
+
+} // namespace pebblenix

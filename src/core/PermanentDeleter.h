@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Path.h"
+
+namespace pebblenix {
+
+class Deleter {
+public:
+    virtual ~Deleter() = default;
+    /// Removes the item for good, a folder with all in it. Throws when that fails.
+    virtual void remove(const Path& url) const = 0;
+};
+
+/// Checks nothing itself: the executor has done so.
+class PermanentDeleter final : public Deleter {
+public:
+    void remove(const Path& url) const override;
+};
+
+} // namespace pebblenix

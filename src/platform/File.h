@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Descriptor.h"
+#include "platform/FileStatus.h"
+
+#include <span>
+
+namespace pebblenix {
+
+/// An open regular file. Every failure is a `FileError`.
+class File {
+public:
+    /// Refuses all but regular files, so that a FIFO or a device never hangs its reader.
+    static File openForReading(const Path& path, FollowLink follow = FollowLink::yes);
+    /// Fails when anything stands at `path`, a link included.
+    static File create(const Path& path, std::uint32_t permissions = 0666);
+    /// Creates the file when it is missing; follows no link.
+    static File openForAppending(const Path& path);
+
+    /// Fills `buffer`; gives less only at the end of the file.
+    std::size_t read(std::span<char> buffer);
+    void write(std::string_view bytes);
+    void sync();
+    void setModificationDate(Date date);
+    FileStatus status() const;
+
+    const Path& path() const { return path_; }
+    int descriptor() const { return descriptor_.get(); }
+
+private:
+    File(const Path& path, int flags, std::uint32_t permissions);
+
+    Path path_;
+    Descriptor descriptor_;
+};
+
+} // namespace pebblenix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Path.h"
+
+namespace pebblenix {
+
+inline constexpr std::string_view ownBundleIdentifier = "app.pebblenix.Pebblenix";
+
+/// Where things are for one user. Made once at start-up and handed down; tests make their own.
+struct Places {
+    Path home;
+    Path dataHome;
+    Path configHome;
+    Path stateHome;
+    Path pictures;
+    /// The applications shared by all users. It need not exist.
+    Path applications;
+
+    /// Follows `$HOME` and the XDG settings of this process.
+    static Places fromEnvironment();
+    /// The default layout below `home`, whatever the environment says.
+    static Places under(const Path& home);
+
+    /// Holds everything the program stores, apart from its settings.
+    Path supportFolder() const { return dataHome / "Pebblenix"; }
+    Path fileCleanupJournal() const { return supportFolder() / "FileCleanup"; }
+    Path photoJournal() const { return supportFolder() / "Journal"; }
+    Path defaultsFile() const { return configHome / "Pebblenix/defaults.json"; }
+    /// The folder whose entries are the items in the user's Trash.
+    Path trashRoot() const { return dataHome / "Trash/files"; }
+    /// The folders where programs keep their live data, which is never offered as the user's own files.
+    std::vector<Path> libraryFolders() const { return {home / "Library", configHome, dataHome, stateHome}; }
+};
+
+/// `$HOME` when it is absolute, else the folder in the password database.
+Path realHomeDirectory();
+
+/// The roots of the operating system, below which nothing is ever removed.
+std::vector<Path> protectedSystemRoots();
+
+} // namespace pebblenix

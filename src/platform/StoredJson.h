@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/FileError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+// Strings and keys of a `Json` may hold any bytes. Those that are not UTF-8 are stored as "\u0000" and two
+// hexadecimal digits, which no file name can collide with, and come back as they were.
+namespace pebblenix {
+
+using Json = nlohmann::json;
+
+enum class JsonStyle { compact, pretty };
+
+/// Thrown by a decoder for a value that its format does not allow.
+struct MalformedJson : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Keys are sorted and "/" is written as "\/".
+std::string encodeJson(const Json& value, JsonStyle style = JsonStyle::compact);
+std::optional<Json> parseJson(std::string_view text);
+
+/// For files too large to pass through a `Json`: writes one quoted string, and undoes the escape of a
+/// string that a streaming parser delivered.
+void appendJsonString(std::string& out, std::string_view bytes);
+void restoreJsonBytes(std::string& parsed);
+
+/// The text of a stored file; nothing when it is missing, unreadable or absurdly large.
+std::optional<std::string> readStoredText(const Path& path);
+/// Makes the file's folder and replaces the file atomically. Throws `FileError`.
+void writeStoredText(const Path& path, std::string_view text);
+
+std::optional<Json> readStoredJson(const Path& path);
+void writeStoredJson(const Path& path, const Json& value, JsonStyle style = JsonStyle::compact);
+
+/// What `decode` makes of `json`; nothing when there is none or `decode` finds it malformed.
+template <class Decode>
+auto decodeJson(const std::optional<Json>& json, Decode decode) -> std::optional<decltype(decode(*json))> {
+    try {
+        if (json)
+            return decode(*json);
+    } catch (const Json::exception&) {
+    } catch (const MalformedJson&) {
+    }
+    return std::nullopt;
+}
+
+// Strict readers for decoders: each throws `MalformedJson` for any other type.
+std::int64_t jsonInteger(const Json& value);
+double jsonNumber(const Json& value);
+const std::string& jsonString(const Json& value);
+const Json::array_t& jsonArray(const Json& value);
+/// The member `key` of an object, or null when it is missing or JSON's null.
+const Json* optionalMember(const Json& object, const char* key);
+
+} // namespace pebblenix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pebblenix {
+
+/// Only ASCII letters change.
+std::string lowercased(std::string_view text);
+
+/// The length of the well-formed UTF-8 sequence that begins `bytes`, or 0 when none does.
+std::size_t utf8SequenceLength(std::string_view bytes);
+
+/// Orders names as a Korean reader expects: numbers by value, Hangul before Latin, letter case and the
+/// composition of Hangul ignored. Names that differ only in those are ordered by their bytes.
+bool nameLess(std::string_view a, std::string_view b);
+
+/// Joins the parts that are not empty, as in a summary line.
+std::string joinParts(const std::vector<std::string>& parts, std::string_view separator = " · ");
+
+} // namespace pebblenix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Places.h"
+#include "platform/TrashFolder.h"
+
+namespace pebblenix {
+
+/// The folder at the top of the photo library that holds deleted photos, in the Trash's layout.
+inline constexpr std::string_view recentlyDeletedFolderName = "최근 삭제된 항목";
+
+/// One user's Trash: the folder in their home and those on other volumes. Usable from any thread.
+class Trash {
+public:
+    explicit Trash(const Places& places) : home_(places.trashRoot().parent()) {}
+
+    TrashFolder homeFolder() const { return TrashFolder(home_); }
+
+    /// Moves `item` into the Trash of its own volume and returns its path there. Throws `FileError`;
+    /// where no Trash can be had, the item stays.
+    Path put(const Path& item) const;
+
+    /// The Trash folder of this user in which `entry` really and directly lies, links resolved.
+    std::optional<TrashFolder> folderHolding(const Path& entry) const;
+
+    /// Whether `path` is or lies in a Trash folder of any user, or among the recently deleted photos.
+    bool contains(const Path& path) const;
+
+private:
+    Path home_;
+};
+
+} // namespace pebblenix
