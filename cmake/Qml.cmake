@@ -1,0 +1,46 @@
+set(PEBBLENIX_QT_HEADERS <QAbstractListModel> <QObject> <QString> <QTimer> <QVariant> <QtQml/qqml.h>)
+
+# Makes the current folder the static QML module `uri`, linked with the other arguments. Its C++ is the
+# library `pebblenix_<layer>`; a program that loads its QML links `pebblenix_<layer>plugin` and adds
+# "qrc:/qt/qml" to its engine's import paths. Pictures are built in beside the QML files.
+function(pebblenix_add_qml_layer layer uri)
+    set(target pebblenix_${layer})
+    pebblenix_add_layer(${layer} ${ARGN} Qt6::Quick)
+    target_precompile_headers(${target} PRIVATE ${PEBBLENIX_QT_HEADERS})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    # The generated type registration includes headers by their bare names.
+    pebblenix_files(headers *.h)
+    list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(TRANSFORM headers REPLACE "/[^/]*$" "" OUTPUT_VARIABLE header_folders)
+    list(REMOVE_DUPLICATES header_folders)
+    target_include_directories(${target} PRIVATE ${header_folders})
+
+    pebblenix_files(qml_files *.qml)
+    foreach(file IN LISTS qml_files)
+        file(STRINGS ${file} singleton REGEX "^pragma Singleton")
+        if(singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+
+    # Byte code made ahead shortens the start, but costs one more translation unit for each QML file.
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    else()
+        set(no_cachegen NO_CACHEGEN)
+    endif()
+
+    pebblenix_files(pictures *.svg)
+    string(REPLACE "." "/" uri_path ${uri})
+    qt_add_qml_module(${target}
+        URI ${uri}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${uri_path}
+        IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
+        DEPENDENCIES QtQuick
+        QML_FILES ${qml_files}
+        RESOURCES ${pictures}
+        ${no_cachegen})
+endfunction()
