@@ -1,0 +1,31 @@
+#include "photos_core/PhotoAssetInfo.h"
+
+#include "platform/ByteSum.h"
+
+#include <algorithm>
+
+namespace pebblenix {
+
+std::int64_t PhotoAssetInfo::estimatedBytes() const {
+    return sumBytes(resources, [](const auto& resource) { return resource.estimatedBytes.value_or(0); });
+}
+
+bool PhotoAssetInfo::hasUnknownSize() const {
+    return std::ranges::any_of(resources, [](const auto& resource) { return !resource.estimatedBytes; });
+}
+
+PhotoAssetIndex indexByID(const std::vector<PhotoAssetInfo>& assets) {
+    PhotoAssetIndex index(assets.size());
+    for (const PhotoAssetInfo& asset : assets)
+        index.try_emplace(asset.id, asset);
+    return index;
+}
+
+PhotoAssetMap<const PhotoAssetInfo*> pointersByID(const std::vector<PhotoAssetInfo>& assets) {
+    PhotoAssetMap<const PhotoAssetInfo*> index(assets.size());
+    for (const PhotoAssetInfo& asset : assets)
+        index.try_emplace(asset.id, &asset);
+    return index;
+}
+
+} // namespace pebblenix

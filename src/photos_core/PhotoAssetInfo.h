@@ -1,0 +1,56 @@
+#pragma once
+
+#include "photos_core/PhotoAssetID.h"
+#include "platform/Date.h"
+
+#include <vector>
+
+namespace pebblenix {
+
+enum class MediaKind { photo, video, other };
+
+/// `pairedVideo` is the clip of a Live Photo.
+enum class ResourceKind { photo, video, pairedVideo, raw, sidecar };
+
+/// One of the files that make up an asset.
+struct PhotoResourceInfo {
+    /// Unique within its asset; changes when the file is edited or replaced.
+    std::string id;
+    ResourceKind kind = ResourceKind::photo;
+    std::string originalFilename;
+    std::optional<std::int64_t> estimatedBytes;
+
+    bool operator==(const PhotoResourceInfo&) const = default;
+};
+
+struct PhotoAssetInfo {
+    PhotoAssetID id;
+    MediaKind mediaKind = MediaKind::photo;
+    bool isScreenshot = false;
+    bool isLivePhoto = false;
+    /// Of the upright picture; 0 when unknown.
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    /// A video's length in seconds; 0 for a photo and when unknown.
+    double duration = 0;
+    std::optional<Date> creationDate;
+    bool isFavorite = false;
+    std::vector<PhotoResourceInfo> resources;
+    /// Changes when any of the resources does.
+    std::optional<Date> modificationDate;
+
+    /// The sum of the known resource sizes.
+    std::int64_t estimatedBytes() const;
+    bool hasUnknownSize() const;
+
+    bool operator==(const PhotoAssetInfo&) const = default;
+};
+
+using PhotoAssetIndex = PhotoAssetMap<PhotoAssetInfo>;
+
+/// Where an id occurs twice, the first asset wins.
+PhotoAssetIndex indexByID(const std::vector<PhotoAssetInfo>& assets);
+/// Like `indexByID` without the copies; valid while `assets` is.
+PhotoAssetMap<const PhotoAssetInfo*> pointersByID(const std::vector<PhotoAssetInfo>& assets);
+
+} // namespace pebblenix
