@@ -1,0 +1,68 @@
+#include "scanner/FileScanner.h"
+
+#include "platform/FileError.h"
+
+namespace pebblenix {
+namespace {
+
+DirectoryEnumerator enumeratorFor(const Path& root, const FileScanner::Options& options,
+                                  const std::stop_token& stop) {
+    const auto shouldEnter = [shallow = options.shallow](const DirectoryListing& parent,
+                                                         const DirectoryEntry& folder) {
+        return !shallow && !FileScanner::isCloudStorage(parent.path, folder.name);
+    };
+    try {
+        return DirectoryEnumerator(root, {.shouldEnter = shouldEnter, .stop = stop, .pool = options.pool});
+    } catch (const FileError&) {
+        throw ScanError(root);
+    }
+}
+
+} // namespace
+
+bool SeenFileIDs::insert(const FileID& id) {
+    const std::lock_guard lock(mutex_);
+    return ids_.insert(id).second;
+}
+
+void FileScanner::scan(const Path& root, const EventHandler& onEvent, const std::stop_token& stop) {
+    enumerate(root, {}, onEvent, stop);
+}
+
+void FileScanner::enumerate(const Path& root, const Options& options, const EventHandler& onEvent,
+                            const std::stop_token& stop) {
+    const auto seen = options.seen ? options.seen : std::make_shared<SeenFileIDs>();
+    DirectoryEnumerator enumerator = enumeratorFor(root, options, stop);
+    while (const auto folder = enumerator.next()) {
+        if (folder->error != 0)
+            onEvent(SkippedItem{.path = folder->path, .reason = describeError(folder->error)});
+        for (const DirectoryEntry& entry : folder->entries) {
+            if (stop.stop_requested())
+                return;
+            if (auto event = eventFor(folder->path, entry, seen.get()))
+                onEvent(std::move(*event));
+        }
+    }
+}
+
+bool FileScanner::isCloudStorage(const Path& parent, std::string_view name) {
+    return (name == "Mobile Documents" || name == "CloudStorage") && parent.name() == "Library";
+}
+
+std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const DirectoryEntry& entry,
+                                               SeenFileIDs* seen) {
+    if (isCloudStorage(parent, entry.name))
+        return SkippedItem{.path = parent / entry.name, .reason = "cloud storage is not read"};
+    if (!entry.status)
+        return SkippedItem{.path = parent / entry.name, .reason = "metadata unreadable"};
+    const FileStatus& status = *entry.status;
+    if (!status.isRegular())
+        return std::nullopt;
+    return ScannedFile{.url = parent / entry.name,
+                       .logicalSize = status.size,
+                       .allocatedSize = status.allocatedSize,
+                       .modifiedAt = status.modifiedAt,
+                       .isHardLinkDuplicate = seen && status.linkCount > 1 && !seen->insert(status.id)};
+}
+
+} // namespace pebblenix
