@@ -21,7 +21,8 @@ public:
     std::size_t read(std::span<char> buffer);
     void write(std::string_view bytes);
     void sync();
-    void setModificationDate(Date date);
+    /// False where the volume does not let its dates be set.
+    bool setModificationDate(Date date);
     FileStatus status() const;
 
     const Path& path() const { return path_; }

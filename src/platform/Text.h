@@ -9,6 +9,12 @@ namespace pebblenix {
 /// Only ASCII letters change.
 std::string lowercased(std::string_view text);
 
+/// Empty pieces are kept. They are valid while `text` is.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+/// Replaces every `marker` that is followed by `digits` digits of `base` with the byte they stand for.
+std::string decodeEscapes(std::string_view text, std::string_view marker, std::size_t digits, int base);
+
 /// The length of the well-formed UTF-8 sequence that begins `bytes`, or 0 when none does.
 std::size_t utf8SequenceLength(std::string_view bytes);
 

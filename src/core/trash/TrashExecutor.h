@@ -2,23 +2,13 @@
 
 #include "core/PathPolicy.h"
 #include "core/PermanentDeleter.h"
+#include "core/trash/JournaledRun.h"
 #include "core/trash/TrashPlan.h"
-#include "core/trash/TrashProgress.h"
 #include "core/trash/Trasher.h"
 
 #include <memory>
 
 namespace pebblenix {
-
-/// Ends a run before it has touched anything.
-struct TrashError : std::exception {
-    enum class Kind { notApproved, logUnavailable };
-
-    explicit TrashError(Kind why) : kind(why) {}
-    const char* what() const noexcept override;
-
-    Kind kind;
-};
 
 /// The one road by which files are removed. It writes the journal first, checks every item again just
 /// before acting on it, and keeps nothing between runs.

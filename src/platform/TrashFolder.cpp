@@ -1,0 +1,188 @@
+#include "platform/TrashFolder.h"
+
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "platform/Text.h"
+#include "platform/Uuid.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cctype>
+#include <climits>
+
+namespace pebblenix {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view recordSuffix = ".trashinfo";
+constexpr const char* recordDateFormat = "%Y-%m-%dT%H:%M:%S";
+constexpr std::int64_t largestRecord = 1 << 16;
+constexpr int numberedNames = 20;
+constexpr int namesTried = 100;
+
+std::string percentEncoded(std::string_view path) {
+    std::string encoded;
+    for (const char character : path) {
+        const auto byte = static_cast<unsigned char>(character);
+        if ((byte < 0x80 && std::isalnum(byte)) ||
+            std::string_view("/-._~").find(character) != std::string_view::npos)
+            encoded += character;
+        else
+            encoded += fmt::format("%{:02X}", byte);
+    }
+    return encoded;
+}
+
+std::string recordText(std::string_view original, Date date) {
+    const std::tm time = localTime(date);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), recordDateFormat, &time);
+    return fmt::format("[Trash Info]\nPath={}\nDeletionDate={}\n", percentEncoded(original), stamp.data());
+}
+
+std::optional<std::string> recordValue(std::string_view record, std::string_view key) {
+    for (const std::string_view line : split(record, '\n'))
+        if (line.starts_with(key))
+            return std::string(line.substr(key.size()));
+    return std::nullopt;
+}
+
+std::optional<Date> parseRecordDate(const std::string& text) {
+    std::tm time{};
+    return ::strptime(text.c_str(), recordDateFormat, &time) ? dateFromLocalTime(time) : std::nullopt;
+}
+
+/// A record states a local time without its zone, in whole seconds. The date of the record's file says
+/// the same exactly, unless the file was copied or touched since.
+bool isSameMoment(Date stated, Date fileDate) {
+    constexpr auto zoneStep = 15min;
+    const auto apart = std::chrono::floor<std::chrono::seconds>(fileDate) - stated;
+    return std::chrono::abs(apart) <= 26h && (apart + 26h) % zoneStep <= 1s;
+}
+
+/// "report.pdf", "report 2.pdf", …, short enough for the record's name. Random marks follow the first
+/// numbers, so that thousands of files of one name do not each try all names before them.
+std::string entryName(const Path& item, int attempt) {
+    constexpr std::size_t longestExtension = 16;
+    std::string_view stem =
+        item.name().size() - item.stem().size() > longestExtension ? item.name() : item.stem();
+    std::string ending(item.name().substr(stem.size()));
+    if (attempt > numberedNames)
+        ending = " " + Uuid::random().text().substr(0, 8) + ending;
+    else if (attempt > 1)
+        ending = fmt::format(" {}{}", attempt, ending);
+
+    std::size_t room = NAME_MAX - recordSuffix.size() - ending.size();
+    while (room > 1 && room < stem.size() && (stem[room] & 0xC0) == 0x80)
+        --room;
+    return std::string(stem.substr(0, room)) + ending;
+}
+
+void requirePlainName(std::string_view name, const Path& folder) {
+    if (!isPlainName(name))
+        throw FileError(EINVAL, folder);
+}
+
+std::vector<std::string> namesIn(const Path& folder) {
+    return itemExists(folder) || errno != ENOENT ? listDirectory(folder) : std::vector<std::string>();
+}
+
+} // namespace
+
+Path TrashFolder::put(const Path& item) const {
+    requirePlainName(item.name(), item);
+    createDirectories(files(), 0700);
+    createDirectories(root_ / "info", 0700);
+    const Path resolved = resolvedOrSame(item.parent()) / item.name();
+    const std::string_view original =
+        top_ && resolved.liesBelow(*top_) ? resolved.relativeTo(*top_) : item.string();
+
+    for (int attempt = 1;; ++attempt) {
+        const std::string name = entryName(item, attempt);
+        bool isReserved = false;
+        try {
+            // The record comes first: creating it exclusively claims the name against other programs,
+            // and no entry is ever in the Trash without a way back.
+            File record = File::create(recordPath(name), 0600);
+            isReserved = true;
+            const Date now = currentDate();
+            record.write(recordText(original, now));
+            record.setModificationDate(now);
+            moveItem(item, files() / name);
+            return files() / name;
+        } catch (const FileError& error) {
+            if (isReserved)
+                dropRecord(name);
+            if (error.code() != EEXIST || attempt == namesTried)
+                throw;
+        }
+    }
+}
+
+std::optional<TrashInfo> TrashFolder::info(std::string_view name) const try {
+    requirePlainName(name, files());
+    const std::string record = readFile(recordPath(name), largestRecord);
+    const auto path = recordValue(record, "Path=");
+    const auto stated = parseRecordDate(recordValue(record, "DeletionDate=").value_or(""));
+    if (!path || !stated)
+        return std::nullopt;
+
+    const Path original(decodeEscapes(*path, "%", 2, 16));
+    const Date fileDate = fileStatus(recordPath(name)).modifiedAt;
+    const bool isExact = isSameMoment(*stated, fileDate);
+    return TrashInfo{.original =
+                         original.isAbsolute() ? original : top_.value_or(root_.parent()) / original.string(),
+                     .deletedAt = isExact ? fileDate : *stated,
+                     .isExact = isExact};
+} catch (const FileError&) {
+    return std::nullopt;
+}
+
+void TrashFolder::restore(std::string_view name, const Path& destination) const {
+    requirePlainName(name, files());
+    moveItem(files() / name, destination);
+    dropRecord(name);
+}
+
+void TrashFolder::remove(std::string_view name) const {
+    requirePlainName(name, files());
+    removeItem(files() / name);
+    dropRecord(name);
+}
+
+void TrashFolder::removeAll() const {
+    std::optional<FileError> firstFailure;
+    for (const std::string& name : namesIn(files())) {
+        try {
+            remove(name);
+        } catch (const FileError& error) {
+            if (!firstFailure && itemExists(files() / name))
+                firstFailure = error;
+        }
+    }
+    // A fresh record without an entry is another program's claim on a name, not a leftover.
+    const Date claimedBefore = currentDate() - 1min;
+    for (const std::string& record : tryListDirectory(root_ / "info").value_or(std::vector<std::string>())) {
+        if (!record.ends_with(recordSuffix))
+            continue;
+        const std::string name = record.substr(0, record.size() - recordSuffix.size());
+        const auto status = tryFileStatus(recordPath(name));
+        if (status && status->modifiedAt < claimedBefore && !itemExists(files() / name))
+            dropRecord(name);
+    }
+    if (firstFailure)
+        throw *firstFailure;
+}
+
+Path TrashFolder::recordPath(std::string_view name) const {
+    return root_ / fmt::format("info/{}{}", name, recordSuffix);
+}
+
+void TrashFolder::dropRecord(std::string_view name) const {
+    // A record that stays behind names no entry, and every Trash ignores it.
+    ::unlink(recordPath(name).c_str());
+}
+
+} // namespace pebblenix

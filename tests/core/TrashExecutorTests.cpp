@@ -1,0 +1,260 @@
+#include "core/trash/TrashExecutor.h"
+#include "core/trash/TrashRestore.h"
+#include "core/trash/TrashRunLog.h"
+#include "platform/FileHook.h"
+#include "platform/FileSystem.h"
+#include "support/Privileges.h"
+#include "support/TemporaryHome.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+namespace pebblenix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::StartsWith;
+
+const std::string lastCopy = "마지막 사본이거나 보존할 파일이 바뀌어 건너뜁니다.";
+const std::string notInTrash = "휴지통에서 찾을 수 없습니다.";
+const std::string placeTaken = "같은 이름의 항목이 이미 있습니다.";
+
+CleanupCandidate candidate(const Path& path, std::optional<std::string> group = std::nullopt) {
+    return {
+        .url = path, .bytes = 10, .fingerprint = FileFingerprint::capture(path), .groupID = std::move(group)};
+}
+
+TrashPlan duplicatesPlan(const Path& keeper, const std::vector<Path>& copies) {
+    TrashPlan plan{.groups = {{"group", {copies.size() + 1, keeper, FileFingerprint::capture(keeper)}}}};
+    for (const Path& copy : copies)
+        plan.items.push_back(candidate(copy, "group"));
+    return markedPermanent(plan);
+}
+
+std::vector<std::string> reasons(const TrashRunReport& run) {
+    std::vector<std::string> texts;
+    for (const TrashRecord& record : run.records)
+        texts.push_back(record.outcome.reason);
+    return texts;
+}
+
+class TrashExecutorTest : public testing::Test {
+protected:
+    Path write(const std::string& name, std::string_view content = "content") const {
+        return writeFile(files / name, content);
+    }
+    TrashRunReport run(const TrashPlan& plan) const { return executor.withActivity(plan, true); }
+    TrashRunReport trashOne(const Path& path) const { return run({{candidate(path)}}); }
+    TrashRunReport newestJournal() const { return TrashRunLog::list(executor.logDirectory).at(0); }
+
+    TrashPlan planOfMany(int count) const {
+        TrashPlan plan;
+        for (int i = 0; i < count; ++i)
+            plan.items.push_back(candidate(write(std::to_string(i))));
+        return plan;
+    }
+
+    TemporaryHome home;
+    Path files = home / "files";
+    Trash trash{home.places()};
+    TrashExecutor executor{.trasher = std::make_shared<SystemTrasher>(trash),
+                           .policy = {{files}, PathPolicy::defaultDeniedRoots()},
+                           .logDirectory = home.places().fileCleanupJournal(),
+                           .deleter = std::make_shared<PermanentDeleter>()};
+};
+
+TEST_F(TrashExecutorTest, AwkwardNamesComeBackByteForByteFromAJournalReadAnew) {
+    TrashPlan plan;
+    for (const std::string name :
+         {"\u1112\u1161\u11AB.txt", "한.txt", "two\nlines", "100%25 %zz", "latin\xE9\xFF"}) {
+        plan.items.push_back(candidate(write(name, "file " + name)));
+        plan.items.push_back(candidate(write("folders/" + name + "/inner", name).parent()));
+    }
+    const auto before = filesBelow(files);
+
+    const TrashRunReport report = run(plan);
+    EXPECT_THAT(filesBelow(files), IsEmpty());
+    EXPECT_EQ(newestJournal(), report);
+
+    EXPECT_EQ(restore(newestJournal(), trash), RestoreReport{10});
+    EXPECT_EQ(filesBelow(files), before);
+    EXPECT_THAT(filesBelow(home.places().trashRoot().parent()), IsEmpty());
+
+    for (CleanupCandidate& item : plan.items)
+        item = candidate(item.url);
+    EXPECT_EQ(run(markedPermanent(plan)).deletedCount(), 10);
+    EXPECT_THAT(filesBelow(files), IsEmpty());
+    EXPECT_THAT(filesBelow(home.places().trashRoot()), IsEmpty());
+}
+
+TEST_F(TrashExecutorTest, EachGuardLeavesItsItemAndTheRunGoesOn) {
+    TrashPlan plan{{candidate(write("busy")), candidate(home.write("outside")), candidate(write("edited")),
+                    candidate(write("permanent")).withDisposal(Disposal::permanent),
+                    candidate(write("locked/file")), candidate(write("fine"))}};
+    plan.items[0].blockedWhileRunning = {"com.example.Editor"};
+    executor.runningBundleIDs = [] { return std::set<std::string>{"com.example.Editor"}; };
+    executor.deleter = nullptr;
+    write("edited", "new content");
+    ::chmod((files / "locked").c_str(), 0500);
+    auto survivors = filesBelow(files);
+    survivors.erase("fine");
+    const EnforcedPermissions enforced;
+
+    EXPECT_THAT(reasons(run(plan)),
+                ElementsAre("앱이 실행 중입니다.", "허용된 위치 밖입니다.",
+                            "스캔 이후 변경되었거나 없어졌습니다.", "영구 삭제가 허용되지 않은 실행입니다.",
+                            StartsWith("권한이 없어 휴지통으로"), ""));
+    EXPECT_EQ(filesBelow(files), survivors);
+    EXPECT_TRUE(itemExists(home / "outside"));
+}
+
+TEST_F(TrashExecutorTest, NoPlanTakesAGroupsLastCopy) {
+    const Path keeper = write("kept/keeper");
+    const Path copy = write("copy");
+    std::vector<TrashPlan> plans(3, duplicatesPlan(keeper, {copy}));
+    plans[0].groups.clear();
+    plans[1].groups["group"].memberCount = 1;
+    plans[2].groups["group"].keeperFingerprint.size += 1;
+    plans.push_back(duplicatesPlan(keeper, {copy, keeper}));
+    plans.push_back(duplicatesPlan(home.makeLink("files/link", copy), {copy}));
+    plans.push_back(duplicatesPlan(home.makeLink("files/alias", files) / "copy", {copy}));
+
+    for (const TrashPlan& plan : plans) {
+        EXPECT_THAT(reasons(run(plan)), testing::Each(lastCopy));
+        ASSERT_THAT(filesBelow(files), ElementsAre(Pair("copy", "content"), Pair("kept/keeper", "content")));
+    }
+
+    TrashPlan withKeepersFolder = duplicatesPlan(keeper, {copy});
+    withKeepersFolder.items.push_back(candidate(keeper.parent()));
+    EXPECT_THAT(reasons(run(withKeepersFolder)), ElementsAre(lastCopy, ""));
+    EXPECT_EQ(contentOf(copy), "content");
+}
+
+TEST_F(TrashExecutorTest, AFileSeenThroughABindMountIsNotItsOwnCopy) {
+    const Path only = write("real/only");
+    const auto mount = PrivateMount::bind(only.parent(), home.makeFolder("files/again"));
+    if (!mount)
+        GTEST_SKIP() << "cannot mount";
+
+    EXPECT_THAT(reasons(run(duplicatesPlan(files / "again/only", {only}))), ElementsAre(lastCopy));
+    EXPECT_EQ(contentOf(only), "content");
+}
+
+TEST_F(TrashExecutorTest, AKeeperEditedDuringTheRunSavesTheRemainingCopies) {
+    const TrashPlan plan = duplicatesPlan(write("keeper"), {write("first"), write("second")});
+    executor.progressInterval = 0;
+    const auto report = executor.execute(plan, true, [&](const TrashProgress& progress) {
+        if (progress.completed == 1)
+            write("keeper", "edited");
+    });
+    EXPECT_THAT(reasons(report), ElementsAre("", lastCopy));
+    EXPECT_THAT(filesBelow(files), ElementsAre(Pair("keeper", "edited"), Pair("second", "content")));
+}
+
+TEST_F(TrashExecutorTest, NothingMovesWithoutApprovalOrAJournal) {
+    const TrashPlan plan = planOfMany(1);
+    const auto unexpected = [](const TrashProgress&) { ADD_FAILURE(); };
+    EXPECT_THROW(executor.execute(plan, false, unexpected), TrashError);
+    EXPECT_FALSE(itemExists(executor.logDirectory));
+
+    writeFile(executor.logDirectory, "a file in the folder's place");
+    EXPECT_THROW(executor.execute(plan, true, unexpected), TrashError);
+    EXPECT_EQ(filesBelow(files).size(), 1U);
+}
+
+TEST_F(TrashExecutorTest, SavesOnScheduleAndReportsEveryRecordOnce) {
+    const TrashPlan plan = planOfMany(120);
+    int saves = 0;
+    const FileHook hook([&](FileOperation operation, const Path& path) {
+        saves += operation == FileOperation::move && path.liesIn(executor.logDirectory);
+        return 0;
+    });
+    std::vector<TrashProgress> reports;
+    executor.progressInterval = 3600;
+
+    const auto report =
+        executor.execute(plan, true, [&](const TrashProgress& progress) { reports.push_back(progress); });
+
+    EXPECT_EQ(saves, 54);
+    EXPECT_THAT(reports, ElementsAre(TrashProgress{.total = 120}, TrashProgress{.total = 120,
+                                                                                .completed = 120,
+                                                                                .trashed = 120,
+                                                                                .bytesMoved = 1200,
+                                                                                .current = "119",
+                                                                                .finished = report.records}));
+}
+
+TEST_F(TrashExecutorTest, AFailingLaterSaveStopsTheRun) {
+    const TrashPlan plan = planOfMany(120);
+    int saves = 0;
+    const FileHook hook([&](FileOperation operation, const Path& path) {
+        return operation == FileOperation::write && path.liesIn(executor.logDirectory) && ++saves == 52
+                   ? ENOSPC
+                   : 0;
+    });
+
+    const TrashRunReport report = run(plan);
+
+    EXPECT_EQ(report.trashedCount(), 75);
+    EXPECT_EQ(report.records.at(119).outcome, TrashOutcome::skipped("기록을 저장하지 못해 중단했습니다."));
+    EXPECT_EQ(filesBelow(files).size(), 45U);
+    EXPECT_EQ(newestJournal().records.size(), 50U);
+    EXPECT_EQ(restore(report, trash).restored, 75);
+}
+
+TEST_F(TrashExecutorTest, RestoreGivesOneReasonForEachItemItLeaves) {
+    TrashRunReport report =
+        run({{candidate(write("unknown")), candidate(write("taken", "old")), candidate(write("emptied")),
+              candidate(write("gone/file")), candidate(write("raced", "old")), candidate(write("fine"))}});
+    report.records[0].trashedTo.reset();
+    write("taken", "new");
+    trash.homeFolder().remove("emptied");
+    removeItem(files / "gone");
+    EXPECT_EQ(std::ranges::count_if(report.records,
+                                    [&](const auto& record) { return canRestore(record, report, trash); }),
+              2);
+    const FileHook hook([&](FileOperation operation, const Path& path) {
+        if (operation == FileOperation::move && path.name() == "raced")
+            write("raced", "new");
+        return 0;
+    });
+
+    EXPECT_EQ(restore(report, trash), (RestoreReport{1,
+                                                     {"휴지통 위치를 알 수 없습니다.", placeTaken, notInTrash,
+                                                      "원래 폴더가 없습니다.", placeTaken}}));
+    EXPECT_THAT(filesBelow(files),
+                ElementsAre(Pair("fine", "content"), Pair("raced", "new"), Pair("taken", "new")));
+    EXPECT_EQ(contentOf(home.places().trashRoot() / "raced"), "old");
+}
+
+TEST_F(TrashExecutorTest, RestoreLeavesAStrangerThatTookTheNameInTheTrash) {
+    trashOne(write("name", "ours"));
+    const TrashRunReport report = newestJournal();
+
+    for (const char* stranger : {"elsewhere/name", "name"}) {
+        trash.homeFolder().removeAll();
+        ASSERT_EQ(trash.put(write(stranger, "stranger")), report.records[0].trashedTo);
+        EXPECT_EQ(restore(report, trash), (RestoreReport{0, {notInTrash}}));
+        EXPECT_THAT(filesBelow(files), IsEmpty());
+    }
+}
+
+TEST_F(TrashExecutorTest, APlantedJournalMovesNothing) {
+    const TrashRunReport genuine = trashOne(write("file"));
+    const Path secret = home.write("private/file", "secret");
+    TrashRunReport planted = genuine;
+    planted.records.assign(3, genuine.records[0]);
+    planted.records[0].trashedTo = secret;
+    planted.records[1].trashedTo = home.places().trashRoot() / "../../../../private/file";
+    planted.records[2].original = home / ".profile";
+
+    EXPECT_EQ(restore(planted, trash), (RestoreReport{0, {notInTrash, notInTrash, notInTrash}}));
+    EXPECT_EQ(contentOf(secret), "secret");
+    EXPECT_FALSE(itemExists(home / ".profile"));
+}
+
+} // namespace
+} // namespace pebblenix::test

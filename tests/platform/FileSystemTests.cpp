@@ -1,0 +1,148 @@
+#include "platform/FileHook.h"
+#include "platform/FileSystem.h"
+#include "platform/StoredJson.h"
+#include "platform/UserDefaults.h"
+#include "support/Privileges.h"
+#include "support/TemporaryHome.h"
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace pebblenix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(RemoveItem, LeavesWhatALinkInsidePointsTo) {
+    const TemporaryHome home;
+    home.write("precious/file", "keep");
+    home.write("doomed/deep/file");
+    home.makeLink("doomed/deep/link", home / "precious");
+    home.makeLink("direct", home / "precious");
+
+    removeItem(home / "doomed");
+    removeItem(home / "direct");
+
+    EXPECT_THAT(listDirectory(home.path()), ElementsAre("precious"));
+    EXPECT_THROW(removeItem(home / "doomed"), FileError);
+    EXPECT_THROW(removeItem(home / "precious/.."), FileError);
+    EXPECT_THAT(filesBelow(home.path()), ElementsAre(Pair("precious/file", "keep")));
+}
+
+TEST(RemoveItem, EntersNoOtherMount) {
+    const TemporaryHome home;
+    home.write("precious/file", "keep");
+    home.write("doomed/file");
+    const auto mount = PrivateMount::bind(home / "precious", home.makeFolder("doomed/mounted"));
+    if (!mount)
+        GTEST_SKIP() << "cannot mount";
+
+    EXPECT_THROW(removeItem(home / "doomed"), FileError);
+    EXPECT_THROW(removeItem(home / "doomed/mounted"), FileError);
+
+    EXPECT_FALSE(itemExists(home / "doomed/file"));
+    EXPECT_EQ(contentOf(home / "precious/file"), "keep");
+}
+
+TEST(RemoveItem, RemovesWhatItCanAndThenFails) {
+    const TemporaryHome home;
+    for (const char* file : {"doomed/a", "doomed/locked/b", "doomed/z"})
+        home.write(file);
+    ::chmod((home / "doomed/locked").c_str(), 0500);
+    const EnforcedPermissions enforced;
+
+    EXPECT_THROW(removeItem(home / "doomed"), FileError);
+    EXPECT_THAT(filesBelow(home.path()), ElementsAre(Pair("doomed/locked/b", "content")));
+}
+
+TEST(RemoveItem, RemovesATreeDeeperThanAnyPathCanName) {
+    const TemporaryHome home;
+    Descriptor folder = openDirectory(home.makeFolder("deep"), FollowLink::no);
+    for (int depth = 0; depth < 3000; ++depth) {
+        ASSERT_EQ(::mkdirat(folder.get(), "dd", 0700), 0);
+        folder = Descriptor(::openat(folder.get(), "dd", O_DIRECTORY));
+    }
+    removeItem(home / "deep");
+    EXPECT_FALSE(itemExists(home / "deep"));
+}
+
+TEST(MoveItem, NeverOverwrites) {
+    const TemporaryHome home;
+    EXPECT_THROW(moveItem(home.write("a", "first"), home.write("b", "second")), FileError);
+    EXPECT_THAT(filesBelow(home.path()), ElementsAre(Pair("a", "first"), Pair("b", "second")));
+}
+
+TEST(ReadFile, RefusesAFifoAndAFileBeyondTheLimit) {
+    const TemporaryHome home;
+    ::mkfifo((home / "fifo").c_str(), 0600);
+    EXPECT_THROW(readFile(home / "fifo", 10), FileError);
+    EXPECT_EQ(readFile(home.write("five", "12345"), 5), "12345");
+    EXPECT_THROW(readFile(home / "five", 4), FileError);
+    EXPECT_THROW(readFile(Path("/proc/self/status"), 4), FileError);
+}
+
+TEST(WriteFileAtomically, KeepsTheOldContentWhenAnyStepFails) {
+    const TemporaryHome home;
+    const Path file = home.write("stored", "old");
+    for (const auto step :
+         {FileOperation::create, FileOperation::write, FileOperation::sync, FileOperation::move}) {
+        const FileHook hook(
+            [&](FileOperation operation, const Path&) { return operation == step ? ENOSPC : 0; });
+        EXPECT_THROW(writeFileAtomically(file, "new"), FileError);
+        EXPECT_THAT(filesBelow(home.path()), ElementsAre(Pair("stored", "old")));
+    }
+}
+
+TEST(StoredJson, CarriesAnyBytesAndLeavesOrdinaryNamesReadable) {
+    EXPECT_EQ(encodeJson({{"b", "/사진/50% \"a\""}, {"a", 1}}), R"({"a":1,"b":"\/사진\/50% \"a\""})");
+    for (const std::string& bytes : {std::string("\xFF\xC3(\xED\xA0\x80\t\n"),
+                                     std::string("\0"
+                                                 "41\0",
+                                                 4),
+                                     noise(4096, 1)}) {
+        const Json value{{bytes, Json::array({bytes})}};
+        EXPECT_EQ(parseJson(encodeJson(value, JsonStyle::pretty)), value);
+    }
+}
+
+TEST(StoredJson, RefusesDamagedAndBottomlessText) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string(100'000, '[') + std::string(100'000, ']')})
+        EXPECT_FALSE(parseJson(text));
+}
+
+TEST(UserDefaults, ReadsDamageAndWrongTypesAsUnset) {
+    const TemporaryHome home;
+    const UserDefaults defaults(writeFile(home.places().defaultsFile(), "[damaged"));
+    EXPECT_EQ(defaults.boolean("flag"), std::nullopt);
+
+    ASSERT_TRUE(defaults.setBoolean("flag", true));
+    ASSERT_TRUE(defaults.setStringList("folders", {"/a", "/\xFF"}));
+
+    EXPECT_EQ(defaults.boolean("flag"), true);
+    EXPECT_THAT(defaults.stringList("folders").value(), ElementsAre("/a", "/\xFF"));
+    EXPECT_EQ(defaults.boolean("folders"), std::nullopt);
+    EXPECT_EQ(defaults.stringList("flag"), std::nullopt);
+    EXPECT_FALSE(UserDefaults(home.write("file") / "below").setBoolean("flag", true));
+}
+
+TEST(Places, FollowTheEnvironmentAndTheDesktopsUserFolders) {
+    const TemporaryHome home;
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);
+    ::unsetenv("XDG_PICTURES_DIR");
+
+    home.write(".config/user-dirs.dirs", "# comment\nXDG_PICTURES_DIR=\"$HOME/사진\"\n");
+    EXPECT_EQ(Places::fromEnvironment().trashRoot(), home / "data/Trash/files");
+    EXPECT_EQ(Places::fromEnvironment().pictures, home / "사진");
+
+    home.write(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/\"\n");
+    EXPECT_EQ(Places::fromEnvironment().pictures, home / "Pictures");
+}
+
+} // namespace
+} // namespace pebblenix::test

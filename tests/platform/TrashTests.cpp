@@ -1,0 +1,128 @@
+#include "platform/FileSystem.h"
+#include "platform/Trash.h"
+#include "support/Privileges.h"
+#include "support/TemporaryHome.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+namespace pebblenix::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TrashTest : public testing::Test {
+protected:
+    /// Runs a command of trash-cli, an independent client of the same Trash, and returns its output.
+    std::string runClient(const std::string& command) const {
+        const Path output = home.root() / "output";
+        const std::string line =
+            fmt::format("export HOME='{}' XDG_DATA_HOME='{}' LC_ALL=C.UTF-8; cd; {} >'{}'",
+                        home.path().string(), home.places().dataHome.string(), command, output.string());
+        EXPECT_EQ(std::system(line.c_str()), 0) << command;
+        return contentOf(output);
+    }
+
+    TemporaryHome home;
+    Trash trash{home.places()};
+};
+
+TEST_F(TrashTest, AnotherClientListsAndRestoresItsEntries) {
+    const Path file = home.write("문서/50% 할인.txt", "coupon");
+    trash.put(file);
+
+    EXPECT_THAT(runClient("trash-list"), HasSubstr(file.string()));
+    runClient("echo 0 | trash-restore");
+
+    EXPECT_EQ(contentOf(file), "coupon");
+    EXPECT_THAT(filesBelow(home.places().dataHome), IsEmpty());
+}
+
+TEST_F(TrashTest, KeepsEveryItemOfOneNameAndFitsTheLongestName) {
+    writeFile(home.places().trashRoot() / "a.txt", "entry without a record");
+    std::string longest;
+    for (int i = 0; i < 85; ++i)
+        longest += "가";
+
+    for (const std::string& name : {std::string("a.txt"), longest}) {
+        for (int copy = 0; copy < 25; ++copy) {
+            const Path entry = trash.put(home.write(name, std::to_string(copy)));
+            EXPECT_EQ(contentOf(entry), std::to_string(copy));
+            EXPECT_EQ(trash.homeFolder().info(entry.name()).value().original, home / name);
+        }
+    }
+    EXPECT_EQ(listDirectory(home.places().trashRoot()).size(), 51U);
+    EXPECT_EQ(contentOf(home.places().trashRoot() / "a.txt"), "entry without a record");
+}
+
+TEST_F(TrashTest, LeavesNoRecordOfAFailedMove) {
+    const Path file = home.write("locked/file");
+    ::chmod(file.parent().c_str(), 0500);
+    const EnforcedPermissions enforced;
+
+    EXPECT_THROW(trash.put(file), FileError);
+    EXPECT_THAT(filesBelow(home.places().dataHome), IsEmpty());
+}
+
+TEST_F(TrashTest, UsesTheTrashOfTheItemsOwnVolume) {
+    const Path disk = home.makeFolder("disk");
+    const auto mount = PrivateMount::volume(disk);
+    if (!mount)
+        GTEST_SKIP() << "cannot mount";
+    const Path own = disk / fmt::format(".Trash-{}", ::geteuid());
+
+    home.makeLink(own.relativeTo(home.path()), home.makeFolder("disk/elsewhere"));
+    home.makeFolder("disk/.Trash");
+    EXPECT_THROW(trash.put(home.write("disk/a/file", "stays")), FileError);
+    EXPECT_EQ(contentOf(disk / "a/file"), "stays");
+
+    removeItem(own);
+    const Path entry = trash.put(disk / "a/file");
+    EXPECT_EQ(entry, own / "files/file");
+    EXPECT_THAT(contentOf(own / "info/file.trashinfo"), HasSubstr("\nPath=a/file\n"));
+    EXPECT_EQ(trash.folderHolding(entry).value().info("file").value().original, disk / "a/file");
+
+    ::chmod((disk / ".Trash").c_str(), 01777);
+    EXPECT_EQ(trash.put(home.write("disk/other")), disk / fmt::format(".Trash/{}/files/other", ::geteuid()));
+}
+
+TEST_F(TrashTest, KnowsItsEntriesByWhereTheyReallyLie) {
+    const Path entry = trash.put(home.makeFolder("folder/inner").parent());
+    const Path secret = home.write("private/secret");
+    const std::string lookalike = fmt::format(".Trash-{}/files", ::geteuid());
+    home.makeLink(lookalike, secret.parent());
+
+    EXPECT_TRUE(trash.folderHolding(entry));
+    for (const Path& outside : {entry / "inner", entry / "..", entry.parent() / "../../../../private/secret",
+                                home / lookalike / "secret"})
+        EXPECT_FALSE(trash.folderHolding(outside)) << outside.string();
+
+    for (const Path& inside :
+         {entry / "inner", home.makeLink("shortcut", entry), Path("/media/disk/.Trash-1000/files/a"),
+          home / "Pictures/최근 삭제된 항목/files/a"})
+        EXPECT_TRUE(trash.contains(inside)) << inside.string();
+    EXPECT_FALSE(trash.contains(home / "Trash/.Trash-can"));
+}
+
+TEST_F(TrashTest, EmptyingKeepsTheFoldersAndReportsWhatRemains) {
+    EXPECT_NO_THROW(trash.homeFolder().removeAll());
+    trash.put(home.write("plain"));
+    const Path stubborn = trash.put(home.write("stubborn/locked/file").parent().parent());
+    ::chmod((stubborn / "locked").c_str(), 0500);
+    const EnforcedPermissions enforced;
+
+    EXPECT_THROW(trash.homeFolder().removeAll(), FileError);
+    EXPECT_FALSE(itemExists(home.places().trashRoot() / "plain"));
+    EXPECT_TRUE(trash.homeFolder().info("stubborn"));
+
+    ::chmod((stubborn / "locked").c_str(), 0700);
+    trash.homeFolder().removeAll();
+    EXPECT_THAT(filesBelow(home.places().dataHome), IsEmpty());
+    EXPECT_TRUE(itemExists(home.places().trashRoot()));
+}
+
+} // namespace
+} // namespace pebblenix::test
