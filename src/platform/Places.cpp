@@ -15,6 +15,15 @@ std::optional<Path> absoluteVariable(const char* name) {
     return value && *value == '/' ? std::optional(Path(value).standardized()) : std::nullopt;
 }
 
+std::vector<Path> sharedDataFolders() {
+    const char* value = std::getenv("XDG_DATA_DIRS");
+    std::vector<Path> folders;
+    for (const std::string_view folder : split(value && *value ? value : "/usr/local/share:/usr/share", ':'))
+        if (folder.starts_with('/'))
+            folders.emplace_back(std::string(folder));
+    return folders;
+}
+
 /// The desktop keeps its user folders in a file of lines like XDG_PICTURES_DIR="$HOME/사진".
 std::optional<Path> configuredPictures(const Places& places) try {
     constexpr std::string_view key = "XDG_PICTURES_DIR=\"";
@@ -42,6 +51,7 @@ Places Places::fromEnvironment() {
     places.dataHome = absoluteVariable("XDG_DATA_HOME").value_or(places.dataHome);
     places.configHome = absoluteVariable("XDG_CONFIG_HOME").value_or(places.configHome);
     places.stateHome = absoluteVariable("XDG_STATE_HOME").value_or(places.stateHome);
+    places.sharedData = sharedDataFolders();
 
     auto pictures = absoluteVariable("XDG_PICTURES_DIR");
     if (!pictures)

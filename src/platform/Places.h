@@ -15,6 +15,8 @@ struct Places {
     Path pictures;
     /// The applications shared by all users. It need not exist.
     Path applications;
+    /// The data folders shared by all users, which hold their desktop entries.
+    std::vector<Path> sharedData;
 
     /// Follows `$HOME` and the XDG settings of this process.
     static Places fromEnvironment();
