@@ -1,0 +1,35 @@
+#include "maintenance/FolderContents.h"
+
+#include "platform/ByteSum.h"
+#include "platform/FileSystem.h"
+#include "scanner/FileScanner.h"
+
+#include <algorithm>
+
+namespace pebblenix {
+
+MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop) {
+    MeasuredSize size;
+    const auto count = [&](ScanEvent&& event) {
+        const auto* file = std::get_if<ScannedFile>(&event);
+        if (!file)
+            size.isComplete = false;
+        else if (!file->isHardLinkDuplicate)
+            size.bytes = addBytes(size.bytes, file->allocatedSize);
+    };
+    try {
+        FileScanner::scan(folder, count, stop);
+    } catch (const ScanError&) {
+        size.isComplete = false;
+    }
+    size.isComplete = size.isComplete && !stop.stop_requested();
+    return size;
+}
+
+std::vector<std::string> sortedEntryNames(const Path& folder) {
+    auto names = tryListDirectory(folder).value_or(std::vector<std::string>());
+    std::ranges::sort(names);
+    return names;
+}
+
+} // namespace pebblenix

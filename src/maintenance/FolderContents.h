@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Path.h"
+
+#include <cstdint>
+#include <stop_token>
+
+namespace pebblenix {
+
+struct MeasuredSize {
+    std::int64_t bytes = 0;
+    /// False when something could not be read or the walk was stopped: `bytes` is then a lower bound.
+    bool isComplete = true;
+};
+
+/// The space that the files below `folder` take, a file with several names counted once. Never fails.
+MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop = {});
+
+/// The names of all entries in byte order; none when the folder cannot be listed.
+std::vector<std::string> sortedEntryNames(const Path& folder);
+
+} // namespace pebblenix
