@@ -95,7 +95,7 @@ public:
 
     bool readAhead(ReadAheadPool::Lock& lock) override {
         QueuedFolder* folder = firstWaiting();
-        if (!folder || options_.stop.stop_requested())
+        if (!folder)
             return false;
         folder->state = QueuedFolder::State::reading;
         ++readsInProgress_;

@@ -67,6 +67,10 @@ bool Path::liesIn(const Path& root) const {
     return bytes_.size() == root.bytes_.size() || root.bytes_ == "/" || bytes_[root.bytes_.size()] == '/';
 }
 
+bool Path::liesDirectlyIn(const Path& folder) const {
+    return liesBelow(folder) && relativeTo(folder).find('/') == std::string_view::npos;
+}
+
 std::string_view Path::relativeTo(const Path& root) const {
     const std::size_t skipped = root.bytes_ == "/" ? 1 : root.bytes_.size() + 1;
     return std::string_view(bytes_).substr(std::min(skipped, bytes_.size()));

@@ -36,6 +36,8 @@ public:
     /// Whether this is `root` or continues it by whole components.
     bool liesIn(const Path& root) const;
     bool liesBelow(const Path& root) const { return *this != root && liesIn(root); }
+    /// Whether `folder` is the parent, without making that.
+    bool liesDirectlyIn(const Path& folder) const;
     /// What follows `root` and its slash. This path must lie in `root`.
     std::string_view relativeTo(const Path& root) const;
 

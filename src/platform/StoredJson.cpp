@@ -109,6 +109,12 @@ void restoreJsonBytes(std::string& parsed) {
         parsed = decodeEscapes(parsed, std::string_view("\0", 1), 2, 16);
 }
 
+void closeJsonList(std::string& out, char bracket) {
+    if (out.ends_with(','))
+        out.pop_back();
+    out += bracket;
+}
+
 std::optional<std::string> readStoredText(const Path& path) {
     try {
         return readFile(path, largestStoredFile);
@@ -120,6 +126,15 @@ std::optional<std::string> readStoredText(const Path& path) {
 void writeStoredText(const Path& path, std::string_view text) {
     createDirectories(path.parent());
     writeFileAtomically(path, text);
+}
+
+void removeStoredFile(const Path& path) {
+    try {
+        removeItem(path);
+    } catch (const FileError& error) {
+        if (!error.isMissing())
+            throw;
+    }
 }
 
 std::optional<Json> readStoredJson(const Path& path) {

@@ -27,11 +27,15 @@ std::optional<Json> parseJson(std::string_view text);
 /// string that a streaming parser delivered.
 void appendJsonString(std::string& out, std::string_view bytes);
 void restoreJsonBytes(std::string& parsed);
+/// Ends an array or object whose every item was written with a comma after it.
+void closeJsonList(std::string& out, char bracket);
 
 /// The text of a stored file; nothing when it is missing, unreadable or absurdly large.
 std::optional<std::string> readStoredText(const Path& path);
 /// Makes the file's folder and replaces the file atomically. Throws `FileError`.
 void writeStoredText(const Path& path, std::string_view text);
+/// A missing file is fine. Throws `FileError`.
+void removeStoredFile(const Path& path);
 
 std::optional<Json> readStoredJson(const Path& path);
 void writeStoredJson(const Path& path, const Json& value, JsonStyle style = JsonStyle::compact);

@@ -15,6 +15,7 @@ constexpr char32_t beforeFirstFinal = 0x11A7;
 constexpr char32_t initialCount = 19;
 constexpr char32_t medialCount = 21;
 constexpr char32_t finalCount = 28;
+constexpr char32_t zeroWidthJoiner = 0x200D;
 
 bool isDigit(char character) {
     return character >= '0' && character <= '9';
@@ -51,6 +52,15 @@ char32_t takeComposedCharacter(std::string_view& text) {
         return point;
     return firstSyllable + ((point - firstInitial) * medialCount + *medial) * finalCount +
            takeAmong(text, beforeFirstFinal, finalCount).value_or(0);
+}
+
+/// Combining marks, variation selectors, skin tones and the joiner.
+bool extendsCharacter(char32_t point) {
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200C, zeroWidthJoiner}, {0x20D0, 0x20FF},
+        {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF}};
+    return std::ranges::any_of(
+        ranges, [&](const auto& range) { return point >= range.first && point <= range.second; });
 }
 
 enum class Script { punctuation, digit, hangul, other };
@@ -126,6 +136,21 @@ std::size_t utf8SequenceLength(std::string_view bytes) {
     for (std::size_t i = 2; i < length; ++i)
         if ((byteAt(i) & 0xC0) != 0x80)
             return 0;
+    return length;
+}
+
+std::u32string composedCharacters(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty())
+        characters += takeComposedCharacter(text);
+    return characters;
+}
+
+std::size_t visibleLength(std::u32string_view characters) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        if (i == 0 || !(extendsCharacter(characters[i]) || characters[i - 1] == zeroWidthJoiner))
+            ++length;
     return length;
 }
 

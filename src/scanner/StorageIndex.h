@@ -49,8 +49,7 @@ struct StorageIndex {
 
     /// Null when `path` lies in no root.
     const Path* rootContaining(const Path& path) const;
-    /// Gives the folders between every entry, or `folder` alone, and its root an entry where they lack one.
-    void fillAncestors();
+    /// Gives the folders above `folder`, up to its root, an entry where they lack one.
     void fillAncestors(const Path& folder);
 
     /// The screens pass the defaults of `StorageScanner`.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Path.h"
+#include "scanner/StorageCategory.h"
+
+#include <unordered_map>
+
+namespace pebblenix {
+
+/// Decides a file's category from its place and its extension. It asks the disk once about each folder that
+/// is named like an application and never again. For use by one thread.
+class StorageClassifier {
+public:
+    explicit StorageClassifier(const std::optional<Path>& downloadsRoot);
+
+    StorageCategory category(const Path& file);
+
+    /// The folder named like an application that a property list directly in `folder` would make one.
+    static std::optional<Path> bundleDecidedBy(const Path& folder);
+
+private:
+    std::optional<StorageCategory> categoryOfPlace(const Path& folder);
+    bool liesInAppBundle(const Path& folder);
+    bool isAppBundle(const Path& folder);
+    StorageCategory categoryOfExtension(const std::string& extension);
+
+    /// The downloads folder as it was given and with links resolved.
+    std::vector<Path> downloadsRoots_;
+    std::unordered_map<Path, bool> bundleCache_;
+    std::unordered_map<std::string, StorageCategory> extensionCache_;
+    /// Files come folder by folder, so the last folder's answer serves most of them.
+    Path lastFolder_;
+    std::optional<StorageCategory> lastFolderCategory_;
+};
+
+} // namespace pebblenix
