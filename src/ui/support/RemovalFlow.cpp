@@ -1,0 +1,135 @@
+#include "ui/support/RemovalFlow.h"
+
+#include "platform/FileStatus.h"
+
+#include <fmt/format.h>
+
+namespace pebblenix {
+namespace {
+
+struct Undone {
+    RestoreReport report;
+    PathSet paths;
+};
+
+Undone undoRun(const TrashRunReport& run, const Trash& trash) {
+    Undone undone{restore(run, trash)};
+    for (const TrashRecord& record : run.records)
+        if (record.trashedTo && !itemExists(*record.trashedTo) && itemExists(record.original))
+            undone.paths.insert(record.original);
+    return undone;
+}
+
+} // namespace
+
+RemovalFlow::RemovalFlow(Trash trash, bool canDeleteImmediately)
+    : trash_(std::move(trash)), canDeleteImmediately_(canDeleteImmediately) {}
+
+void RemovalFlow::ask(TrashPlan plan) {
+    plan_ = std::move(plan);
+    isConfirming_ = true;
+    isAcknowledged_ = false;
+    Q_EMIT changed();
+}
+
+void RemovalFlow::setDeleteImmediately(bool isOn) {
+    if (!canDeleteImmediately_ || isOn == deleteImmediately_)
+        return;
+    deleteImmediately_ = isOn;
+    isAcknowledged_ = false;
+    Q_EMIT changed();
+}
+
+void RemovalFlow::setAcknowledged(bool isAcknowledged) {
+    if (std::exchange(isAcknowledged_, isAcknowledged) != isAcknowledged)
+        Q_EMIT changed();
+}
+
+void RemovalFlow::confirm() {
+    if (!canConfirm())
+        return;
+    isConfirming_ = false;
+    const bool isPermanent = std::exchange(deleteImmediately_, false);
+    TrashPlan plan = std::exchange(plan_, {});
+    Q_EMIT confirmed(isPermanent ? markedPermanent(std::move(plan)) : std::move(plan), isPermanent);
+    Q_EMIT changed();
+}
+
+void RemovalFlow::cancel() {
+    if (!std::exchange(isConfirming_, false))
+        return;
+    Q_EMIT cancelled();
+    Q_EMIT changed();
+}
+
+void RemovalFlow::run(TrashExecutor executor, TrashPlan plan) {
+    const std::size_t itemCount = plan.items.size();
+    run(itemCount,
+        [executor = std::move(executor), plan = std::move(plan)](const TrashProgressCallback& progress) {
+            return executor.withActivity(plan, true, progress);
+        });
+}
+
+void RemovalFlow::run(std::size_t itemCount, Job job) {
+    if (isBusy())
+        return;
+    task_.start(
+        [this, job = std::move(job)](TaskContext& task) {
+            return job([&](const TrashProgress& progress) {
+                task.post([this, progress] { applyProgress(progress); });
+            });
+        },
+        [this](TrashRunReport report) {
+            lastRun_ = report;
+            progress_.setValue(std::nullopt);
+            Q_EMIT finished(report);
+            Q_EMIT changed();
+        },
+        [this](const std::exception&) {
+            progress_.setValue(std::nullopt);
+            Q_EMIT failed();
+            Q_EMIT changed();
+        });
+    progress_.setValue(TrashProgress{.total = static_cast<std::int64_t>(itemCount)});
+    Q_EMIT changed();
+}
+
+void RemovalFlow::forgetLastRun() {
+    if (std::exchange(lastRun_, std::nullopt))
+        Q_EMIT changed();
+}
+
+bool RemovalFlow::canUndo() const {
+    return !isBusy() && lastRun_ && lastRun_->trashedCount() > 0;
+}
+
+void RemovalFlow::undo() {
+    if (!canUndo())
+        return;
+    task_.start([run = *lastRun_, trash = trash_](TaskContext&) { return undoRun(run, trash); },
+                [this](const Undone& result) {
+                    lastRun_.reset();
+                    Q_EMIT undone(result.report, result.paths);
+                    Q_EMIT changed();
+                });
+    Q_EMIT changed();
+}
+
+void RemovalFlow::applyProgress(const TrashProgress& progress) {
+    progress_.setValue(progress);
+    PathSet paths;
+    for (const TrashRecord& record : progress.finished)
+        if (record.isRemoved())
+            paths.insert(record.original);
+    if (!paths.empty())
+        Q_EMIT removed(paths);
+}
+
+std::string restoreNotice(const RestoreReport& report) {
+    if (report.skipped.empty())
+        return fmt::format("{}개를 원래 위치로 되돌렸습니다.", report.restored);
+    return fmt::format("{}개를 되돌렸고 {}개는 되돌리지 못했습니다: {}", report.restored,
+                       report.skipped.size(), report.skipped.front());
+}
+
+} // namespace pebblenix
