@@ -44,7 +44,8 @@ void DesktopFileManager::show(const QString& method, const Path& item, const Pat
         openWithDefaultHandler(fallbackFolder);
         return;
     }
-    auto request = QDBusMessage::createMethodCall(fileManagerService, fileManagerPath, fileManagerService, method);
+    auto request =
+        QDBusMessage::createMethodCall(fileManagerService, fileManagerPath, fileManagerService, method);
     const QString noStartupID;
     request << QStringList{QString::fromLatin1(fileURI(item))} << noStartupID;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(request), &pendingCalls_);

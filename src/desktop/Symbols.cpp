@@ -11,8 +11,9 @@ QImage symbolImage(const QString& name, const QColor& color, QSize size) {
     if (size.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
     // The icons' hairlines are too faint beside Korean text, so each shape also gets a thin outline.
-    QSvgRenderer icon(file.readAll().replace(
-        R"(fill="currentColor")", R"(fill="black" stroke="black" stroke-width="0.2" stroke-linejoin="round")"));
+    QSvgRenderer icon(
+        file.readAll().replace(R"(fill="currentColor")",
+                               R"(fill="black" stroke="black" stroke-width="0.2" stroke-linejoin="round")"));
     icon.setViewBox(icon.viewBoxF().adjusted(-0.1, -0.1, 0.1, 0.1));
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -4,7 +4,8 @@ import QtQuick
 import Pebblenix.Ui
 
 // The design tokens: PX.palette.text2, PX.typo.headline, PX.space.md, PX.radius.card, PX.layout.wideMaxWidth.
-// Colours follow the desktop's appearance. PX.alpha(colour, 0.14) gives a translucent one.
+// Colours follow the desktop's appearance. PX.alpha(colour, 0.14) gives a translucent one. The system's
+// orange, red, green and grey are warningText, dangerText, successText and text2; its quiet fill is track.
 QtObject {
     id: tokens
 
@@ -13,6 +14,8 @@ QtObject {
     // Whether blocks, bars and counts animate when they first appear.
     property bool animatesEntrance: true
     readonly property bool playsEntrance: animatesEntrance && !reduceMotion
+
+    readonly property real disabledOpacity: 0.45
 
     readonly property Colors palette: Colors { dark: tokens.dark }
     readonly property Typo typo: Typo {}
@@ -61,6 +64,20 @@ QtObject {
         readonly property color raised: dark ? "#272A47" : "#FFFFFF"
         readonly property color hover: dark ? "#12FFFFFF" : "#0D2A2470"
         readonly property color scrim: dark ? "#99050612" : "#591B1C2E"
+        readonly property color bar: dark ? "#171A2F" : "#FAFAFE"
+
+        // The chart colour of a storage category, by its raw value.
+        function category(name: string): color {
+            switch (name) {
+            case "apps": return dark ? "#8A97FF" : "#5B6CF0"
+            case "photos": return dark ? "#C18AF5" : "#A35BE0"
+            case "documents": return dark ? "#4CCDD4" : "#148A92"
+            case "videos": return dark ? "#F58AC0" : "#D6468F"
+            case "music": return dark ? "#C2B8E8" : "#8A7BB8"
+            case "downloads": return dark ? "#6DB4F2" : "#2F82CC"
+            default: return dark ? "#9AA8BD" : "#6B7A90"
+            }
+        }
     }
 
     component Typo: QtObject {
@@ -77,6 +94,11 @@ QtObject {
 
         function sized(points: int, weight: int): font {
             return Qt.font({ family: "Noto Sans CJK KR", pixelSize: points, weight: weight })
+        }
+
+        function tracked(base: font, tracking: real): font {
+            return Qt.font({ family: base.family, pixelSize: base.pixelSize, weight: base.weight,
+                             letterSpacing: tracking })
         }
     }
 
@@ -111,6 +133,8 @@ QtObject {
         readonly property int press: reduced ? 0 : 200
         readonly property int fade: reduced ? 0 : 250
         readonly property int entrance: reduced ? 0 : 700
+        // The control points of the curve that starts fast and settles gently, for easing.bezierCurve.
+        readonly property var settle: [0.22, 1, 0.36, 1, 1, 1]
 
         // The delay before the block at `index` of a list enters.
         function stagger(index: int): int {

@@ -5,7 +5,7 @@
 namespace pebblenix {
 
 /// Shares side by side in a rounded bar, which they fill whatever their weights add up to.
-class BarPainter : public SharePainter {
+class BarPainter : public pebblenix::SharePainter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double gap MEMBER gap_ NOTIFY changed)

@@ -5,7 +5,7 @@
 namespace pebblenix {
 
 /// A rounded rectangle in which `color` fades to clear within `reach` of the unit point `center`.
-class Glow : public PaintedItem {
+class Glow : public pebblenix::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)

@@ -5,8 +5,8 @@
 
 namespace pebblenix {
 
-/// While it has a `cover`, the cover's siblings are disabled, so that neither the keyboard nor a screen reader
-/// reaches what lies behind. Afterwards the focus returns to where it was. Guards may overlap.
+/// While it has a `cover`, the cover's siblings are disabled, so that neither the keyboard nor a screen
+/// reader reaches what lies behind. Afterwards the focus returns to where it was. Guards may overlap.
 class ModalGuard : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -5,6 +5,7 @@
 namespace pebblenix {
 
 /// An antialiased item that paints itself again whenever a property that notifies by `changed` is written.
+/// Subclasses name their base with its namespace, or qmllint does not find it.
 class PaintedItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS

@@ -5,7 +5,7 @@
 namespace pebblenix {
 
 /// Shares of a ring, clockwise from the top. A weight of 1 is the whole ring.
-class RingPainter : public SharePainter {
+class RingPainter : public pebblenix::SharePainter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double lineWidth MEMBER lineWidth_ NOTIFY changed)

@@ -7,6 +7,7 @@
 namespace pebblenix {
 namespace {
 
+constexpr int anglePerNotch = QWheelEvent::DefaultDeltasPerStep;
 constexpr double wheelStep = 96;
 constexpr double lineStep = 48;
 constexpr double focusMargin = 24;
@@ -73,8 +74,8 @@ bool Scroller::eventFilter(QObject*, QEvent* event) {
 }
 
 bool Scroller::handleWheel(const QWheelEvent& event) {
-    const double distance = -wheelStep * event.angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
-    const bool byNotches = event.angleDelta().y() % QWheelEvent::DefaultDeltasPerStep == 0;
+    const double distance = -wheelStep * event.angleDelta().y() / anglePerNotch;
+    const bool byNotches = event.angleDelta().y() % anglePerNotch == 0;
     return byNotches ? glideBy(distance) : scrollBy(distance);
 }
 
@@ -130,7 +131,8 @@ void Scroller::scrollToEnd(int direction) {
 void Scroller::watchFocus(QQuickWindow* window) {
     disconnect(focusConnection_);
     if (window)
-        focusConnection_ = connect(window, &QQuickWindow::activeFocusItemChanged, this, &Scroller::revealFocus);
+        focusConnection_ =
+            connect(window, &QQuickWindow::activeFocusItemChanged, this, &Scroller::revealFocus);
 }
 
 void Scroller::revealFocus() {

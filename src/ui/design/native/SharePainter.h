@@ -6,7 +6,7 @@ namespace pebblenix {
 
 /// Paints `shares`, each `{weight, color, hatched}`, over a track. A weight that is negative or no number
 /// counts as 0.
-class SharePainter : public PaintedItem {
+class SharePainter : public pebblenix::PaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QVariantList shares MEMBER shares_ NOTIFY changed)
