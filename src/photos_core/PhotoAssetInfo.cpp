@@ -28,4 +28,14 @@ PhotoAssetMap<const PhotoAssetInfo*> pointersByID(const std::vector<PhotoAssetIn
     return index;
 }
 
+std::vector<const PhotoAssetInfo*> withoutRepeatedIDs(const std::vector<PhotoAssetInfo>& assets) {
+    std::vector<const PhotoAssetInfo*> firsts;
+    std::unordered_set<std::string_view> seen(assets.size());
+    for (const PhotoAssetInfo& asset : assets) {
+        if (seen.insert(asset.id.rawValue).second)
+            firsts.push_back(&asset);
+    }
+    return firsts;
+}
+
 } // namespace pebblenix

@@ -52,5 +52,7 @@ using PhotoAssetIndex = PhotoAssetMap<PhotoAssetInfo>;
 PhotoAssetIndex indexByID(const std::vector<PhotoAssetInfo>& assets);
 /// Like `indexByID` without the copies; valid while `assets` is.
 PhotoAssetMap<const PhotoAssetInfo*> pointersByID(const std::vector<PhotoAssetInfo>& assets);
+/// The first asset of each id, in order; valid while `assets` is.
+std::vector<const PhotoAssetInfo*> withoutRepeatedIDs(const std::vector<PhotoAssetInfo>& assets);
 
 } // namespace pebblenix

@@ -68,6 +68,10 @@ void File::sync() {
         throw FileError(errno, path_);
 }
 
+void File::dropCachedContent() {
+    ::posix_fadvise(descriptor(), 0, 0, POSIX_FADV_DONTNEED);
+}
+
 bool File::setModificationDate(Date date) {
     const auto whole = std::chrono::floor<std::chrono::seconds>(date);
     const std::array times{timespec{.tv_nsec = UTIME_OMIT},

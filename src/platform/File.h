@@ -21,6 +21,8 @@ public:
     std::size_t read(std::span<char> buffer);
     void write(std::string_view bytes);
     void sync();
+    /// After a sync, makes the next reads come from the disk rather than from memory, where the system can.
+    void dropCachedContent();
     /// False where the volume does not let its dates be set.
     bool setModificationDate(Date date);
     FileStatus status() const;

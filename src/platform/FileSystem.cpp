@@ -92,6 +92,13 @@ void createDirectories(const Path& path, std::uint32_t permissions) {
         throw FileError(code == EEXIST ? ENOTDIR : code, path);
 }
 
+void syncDirectory(const Path& path) {
+    const Descriptor folder = openDirectory(path, FollowLink::yes);
+    FileHook::announce(FileOperation::sync, path);
+    if (::fsync(folder.get()) != 0 && errno != EINVAL)
+        throw FileError(errno, path);
+}
+
 std::string readFile(const Path& path, std::int64_t limit) {
     File file = File::openForReading(path);
     // Files under /proc state no size, so the stated size is only where reading starts.

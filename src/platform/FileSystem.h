@@ -22,6 +22,8 @@ std::optional<std::vector<std::string>> tryListDirectory(const Path& path);
 
 /// Makes the folder and those missing above it. An existing folder is fine.
 void createDirectories(const Path& path, std::uint32_t permissions = 0777);
+/// Makes the names in a folder survive a power cut.
+void syncDirectory(const Path& path);
 
 /// The content of a regular file of at most `limit` bytes.
 std::string readFile(const Path& path, std::int64_t limit);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos_core/PhotoAssetInfo.h"
+#include "photos_core/backup/ResourceExporting.h"
 #include "platform/Path.h"
 #include "platform/Uuid.h"
 
@@ -42,15 +42,20 @@ struct BackupItem {
     bool isOf(const PhotoResourceInfo& resource) const {
         return resourceID == resource.id && kind == resource.kind;
     }
+    /// Null when this item is of none of them.
+    const PhotoResourceInfo* resourceAmong(const std::vector<PhotoResourceInfo>& resources) const;
 
     /// Back to `pending`, with no trace of an earlier outcome.
     void reset();
     void fail(BackupFailureCategory category, std::string message);
+    void fail(const ResourceError& problem);
 
     bool operator==(const BackupItem&) const = default;
 };
 
 struct BackupJob {
+    using ItemsByAsset = PhotoAssetMap<std::vector<const BackupItem*>>;
+
     Uuid id;
     Date createdAt;
     Path destinationPath;
@@ -66,7 +71,7 @@ struct BackupJob {
     /// `completed` when every item is verified, else `partial`.
     BackupStatus settledStatus() const;
     /// Valid while `items` is.
-    PhotoAssetMap<std::vector<const BackupItem*>> itemsByAsset() const;
+    ItemsByAsset itemsByAsset() const;
 
     bool operator==(const BackupJob&) const = default;
 };

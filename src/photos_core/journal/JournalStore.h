@@ -13,7 +13,9 @@ struct JournalStore {
     /// The names of all records, without ".json" and in ascending order; none when the folder does not
     /// exist. Throws `FileError`.
     std::vector<std::string> list() const;
-    /// The names of the records of one type; none when the folder cannot be listed.
+    /// None when the folder cannot be listed.
+    std::vector<std::string> listOrNothing() const;
+    /// Those of one type.
     template <class Record>
     std::vector<std::string> namesOf() const;
 

@@ -1,0 +1,97 @@
+#include "photos_core/similarity/SignatureCache.h"
+
+#include "platform/StoredJson.h"
+
+#include <fmt/compile.h>
+
+#include <algorithm>
+#include <utility>
+
+// The file maps each asset id to [modification time in microseconds, hash, red, green, blue].
+namespace pebblenix {
+namespace {
+
+constexpr std::size_t entryFields = 5;
+
+bool isEntry(const Json& json) {
+    const auto isChannel = [](const Json& value) { return value.is_number_unsigned() && value <= 0xFFU; };
+    return json.is_array() && json.size() == entryFields && json[0].is_number_integer() &&
+           json[1].is_number_unsigned() && std::all_of(json.begin() + 2, json.end(), isChannel);
+}
+
+} // namespace
+
+SignatureCache::SignatureCache(std::optional<Path> file) : file_(std::move(file)) {
+    const std::optional<Json> stored = file_ ? readStoredJson(*file_) : std::nullopt;
+    if (!stored || !stored->is_object())
+        return;
+    entries_.reserve(stored->size());
+    for (const auto& [id, entry] : stored->get_ref<const Json::object_t&>()) {
+        if (!isEntry(entry))
+            continue;
+        entries_[{id}] = {.modifiedAt = Date(Date::duration(entry[0].get<std::int64_t>())),
+                          .signature = {.hash = entry[1], .averageColor = {entry[2], entry[3], entry[4]}}};
+    }
+}
+
+std::optional<ImageSignature> SignatureCache::signature(const PhotoAssetInfo& asset) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = entries_.find(asset.id);
+    if (found == entries_.end() || found->second.modifiedAt != asset.modificationDate)
+        return std::nullopt;
+    return found->second.signature;
+}
+
+void SignatureCache::store(const PhotoAssetInfo& asset, const ImageSignature& signature) {
+    if (!asset.modificationDate)
+        return;
+    const std::scoped_lock lock(mutex_);
+    entries_[asset.id] = {.modifiedAt = *asset.modificationDate, .signature = signature};
+    hasUnsavedChanges_ = true;
+}
+
+void SignatureCache::save() {
+    if (!file_)
+        return;
+    const std::scoped_lock saving(saving_);
+    const std::optional<std::string> text = takeUnsavedText();
+    if (!text)
+        return;
+    try {
+        writeStoredText(*file_, *text);
+    } catch (const FileError&) {
+        const std::scoped_lock lock(mutex_);
+        hasUnsavedChanges_ = true;
+        throw;
+    }
+}
+
+void SignatureCache::clear() {
+    {
+        const std::scoped_lock lock(mutex_);
+        entries_.clear();
+        hasUnsavedChanges_ = true;
+    }
+    save();
+}
+
+// Written by hand: an analysis saves often, and its threads wait while the text is made.
+std::optional<std::string> SignatureCache::takeUnsavedText() {
+    const std::scoped_lock lock(mutex_);
+    if (!std::exchange(hasUnsavedChanges_, false))
+        return std::nullopt;
+    std::string text = "{";
+    for (const auto& [id, entry] : entries_) {
+        if (text.size() > 1)
+            text += ',';
+        appendJsonString(text, id.rawValue);
+        const auto& color = entry.signature.averageColor;
+        fmt::format_to(std::back_inserter(text), FMT_COMPILE(":[{},{},{},{},{}]"),
+                       entry.modifiedAt.time_since_epoch().count(), entry.signature.hash, color[0], color[1],
+                       color[2]);
+    }
+    text += '}';
+    return text;
+}
+
+} // namespace pebblenix
