@@ -7,14 +7,10 @@ function(pebblenix_add_qml_layer layer uri)
     set(target pebblenix_${layer})
     pebblenix_add_layer(${layer} ${ARGN} Qt6::Quick)
     target_precompile_headers(${target} PRIVATE ${PEBBLENIX_QT_HEADERS})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
-
-    # moc would not run again for a header that is new to the folder, unless a file it depends on changes.
-    pebblenix_files(headers *.h)
-    file(CONFIGURE OUTPUT headers.txt CONTENT "${headers}")
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/headers.txt)
+    pebblenix_use_moc(${target})
 
     # The generated type registration includes headers by their bare names.
+    pebblenix_files(headers *.h)
     list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     list(TRANSFORM headers REPLACE "/[^/]*$" "" OUTPUT_VARIABLE header_folders)
     list(REMOVE_DUPLICATES header_folders)

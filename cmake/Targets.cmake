@@ -8,6 +8,13 @@ function(pebblenix_files out)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+function(pebblenix_use_moc target)
+    # moc cannot parse GCC's <concepts>, and needs nothing from it.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
+    # A new source file makes CMake run again, but moc only once its timestamp is gone.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+endfunction()
+
 # Makes the current folder the static library `pebblenix_<layer>`, linked with the other arguments.
 function(pebblenix_add_layer layer)
     pebblenix_files(sources *.cpp *.h)
