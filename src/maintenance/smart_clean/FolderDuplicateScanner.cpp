@@ -21,7 +21,7 @@ bool isExcluded(const ScannedFile& file, const Path& root) {
            std::ranges::find_first_of(names, excludedFolderNames) != names.end();
 }
 
-/// Gathers the files that may have a duplicate.
+/// Gathers the files that may have a duplicate. The finder sees to those met twice.
 class Collector {
 public:
     explicit Collector(const FolderDuplicateScanner& scanner) : minBytes_(scanner.finder.minBytes) {
@@ -36,7 +36,7 @@ public:
                 ++unreadable;
             else if (file->logicalSize >= minBytes_ && !isExcluded(*file, root) &&
                      !isProtected(resolvedRoot / file->url.relativeTo(root)))
-                add(std::move(*file));
+                files.push_back(std::move(*file));
         };
         try {
             FileScanner::scan(root, collect, stop);
@@ -53,17 +53,8 @@ private:
         return std::ranges::any_of(protected_, [&](const Path& folder) { return resolved.liesIn(folder); });
     }
 
-    void add(ScannedFile file) {
-        const auto status = tryFileStatus(file.url);
-        if (!status)
-            ++unreadable;
-        else if (seen_.insert(status->id).second)
-            files.push_back(std::move(file));
-    }
-
     std::int64_t minBytes_;
     std::vector<Path> protected_;
-    std::unordered_set<FileID> seen_;
 };
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "maintenance/CacheCatalog.h"
+#include "maintenance/FolderContents.h"
+#include "maintenance/apps/AppCatalog.h"
+#include "platform/Bundle.h"
+#include "platform/FileStatus.h"
+#include "support/Bundles.h"
+#include "support/Privileges.h"
+#include "support/SampleApplications.h"
+#include "support/TemporaryHome.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+namespace pebblenix::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+std::vector<std::string> namesOf(const std::vector<InstalledApp>& apps) {
+    std::vector<std::string> names;
+    std::ranges::transform(apps, std::back_inserter(names), &InstalledApp::name);
+    return names;
+}
+
+TEST(AppCatalog, ListsTheSampleApplicationsLargestFirst) {
+    const TemporaryHome home;
+    addSampleApplications(home.places());
+    const AppCatalog catalog(home.places());
+
+    const auto apps = catalog.installedApps();
+    ASSERT_THAT(namesOf(apps), ElementsAre("Lumen Studio", "Harbor Mail", "달빛 메모", "Lumen Studio Sync",
+                                           "Tiny Timer", "Unsigned Tool"));
+    EXPECT_EQ(apps[2].bundleID, "test.dalbit.memo");
+    EXPECT_EQ(apps[2].version, "2.7");
+    EXPECT_EQ(apps[5].bundleID, "path:" + (home / "Applications/Unsigned Tool.app").string());
+    EXPECT_FALSE(apps[5].hasBundleID || apps[5].version);
+    EXPECT_EQ(catalog.installedBundleIDs().size(), 5U);
+
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_TRUE(catalog.installedApps(stop.get_token()).empty());
+}
+
+TEST(AppCatalog, LooksOneLevelDownInPlainFoldersAndMergesCopies) {
+    const TemporaryHome home;
+    const Path folder = home / "Applications";
+    const Path first = makeBundle(home.places().applications / "First.app", {.identifier = "t.twice"});
+    makeBundle(folder / "Second.app", {.identifier = "t.twice", .payloadBytes = 100'000});
+    makeBundle(folder / "a.APP", {.identifier = "t.upper"});
+    writeFile(bundleInfoFile(folder / "Nameless.app"),
+              encodePropertyList({{"CFBundleDisplayName", ""}, {"CFBundleName", "Unused"}}));
+    for (const char* hidden : {"Sub/Deep/A.app", ".Hidden/B.app", ".C.app", "Kit.framework/D.app",
+                               "E.app.zip", "../Elsewhere/F.app"})
+        makeBundle((folder / hidden).standardized(), {.identifier = hidden});
+    home.makeLink("Applications/Linked", home / "Elsewhere");
+    home.write("Applications/Broken.app/Contents/Info.plist", "no property list");
+    home.makeFolder("Applications/Pipe.app/Contents");
+    ASSERT_EQ(::mkfifo(bundleInfoFile(folder / "Pipe.app").c_str(), 0600), 0);
+
+    const auto apps = AppCatalog(home.places()).installedApps();
+    ASSERT_THAT(namesOf(apps), ElementsAre("", "First", "a"));
+    EXPECT_EQ(apps[1].url, first);
+    EXPECT_EQ(apps[1].extraCopies, 1);
+}
+
+TEST(AllocatedBytes, CountsAHardLinkOnceAndSaysWhenAPartIsUnread) {
+    const TemporaryHome home;
+    const Path file = home.write("data/file", noise(50'000, 1));
+    ASSERT_EQ(::link(file.c_str(), (home / "data/again").c_str()), 0);
+    EXPECT_TRUE(allocatedBytes(home / "data").isComplete);
+
+    ::chmod(home.write("data/locked/file").parent().c_str(), 0);
+    const EnforcedPermissions permissions;
+    const MeasuredSize size = allocatedBytes(home / "data");
+    EXPECT_EQ(size.bytes, fileStatus(file).allocatedSize);
+    EXPECT_FALSE(size.isComplete);
+}
+
+TEST(CacheCatalog, RatesTheSampleCachesLargestFirst) {
+    const TemporaryHome home;
+    addSampleApplications(home.places());
+
+    const auto caches = CacheCatalog{.home = home.path()}.candidates();
+    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::safeCandidate, &CleanupCandidate::risk), 3);
+    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::reviewRequired, &CleanupCandidate::risk), 10);
+    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::protectedOrUnknown, &CleanupCandidate::risk), 4);
+    EXPECT_TRUE(std::ranges::is_sorted(caches, std::greater(), &CleanupCandidate::bytes));
+    EXPECT_EQ(caches.front().title, "npm 캐시");
+    EXPECT_EQ(caches.front().fingerprint, FileFingerprint::capture(home / ".npm/_cacache"));
+}
+
+TEST(CacheCatalog, JudgesAFolderByItsNameAndOffersNoLink) {
+    using enum CleanupRisk;
+    const TemporaryHome home;
+    for (const char* name :
+         {"COM.Apple.x", "t.installed", "t.Installed", "plain", ".hidden", "dot.", "Homebrew", "PIP"})
+        home.makeFolder("Library/Caches/"s + name);
+    home.makeFolder("Library/Developer/Xcode/DerivedData");
+    home.write("Library/Caches/t.file");
+    home.makeLink("Library/Caches/t.link", home.makeFolder("Documents"));
+    home.makeLink(".cache/uv", home / "Documents");
+    writeFile(home.root() / "outside/_cacache/file", "x");
+    home.makeLink(".npm", home.root() / "outside");
+
+    using Row = std::tuple<std::string, CleanupRisk, std::set<std::string>>;
+    std::vector<Row> rows;
+    const auto caches = CacheCatalog{.home = home.path(), .installedBundleIDs = {"t.installed"}}.candidates();
+    for (const CleanupCandidate& cache : caches)
+        rows.emplace_back(cache.title, cache.risk, cache.blockedWhileRunning);
+    ASSERT_EQ(rows, (std::vector<Row>{{".hidden", protectedOrUnknown, {}},
+                                      {"COM.Apple.x", protectedOrUnknown, {}},
+                                      {"Homebrew 캐시", safeCandidate, {}},
+                                      {"dot.", protectedOrUnknown, {}},
+                                      {"plain", protectedOrUnknown, {}},
+                                      {"t.Installed", reviewRequired, {"t.Installed"}},
+                                      {"t.installed", reviewRequired, {"t.installed"}},
+                                      {"Xcode DerivedData", safeCandidate, {"com.apple.dt.Xcode"}}}));
+    EXPECT_THAT(caches[5].reason, testing::StartsWith("설치되어 있지 않은"));
+    EXPECT_THAT(caches[6].reason, testing::StartsWith("앱을 다시 열면"));
+}
+
+} // namespace
+} // namespace pebblenix::test
