@@ -1,0 +1,18 @@
+#pragma once
+
+#include "photos_core/backup/BackupJob.h"
+
+namespace pebblenix {
+
+/// A job that has run or was resumed, with the tallies that would take the main thread too long.
+struct StartedBackup {
+    explicit StartedBackup(BackupJob startedJob)
+        : job(std::move(startedJob)), verifiedAssetIDs(job.verifiedAssetIDs()),
+          assetCount(std::ssize(job.itemsByAsset())) {}
+
+    BackupJob job;
+    PhotoAssetIDSet verifiedAssetIDs;
+    std::int64_t assetCount;
+};
+
+} // namespace pebblenix
