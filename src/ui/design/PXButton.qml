@@ -22,12 +22,14 @@ PXPressable {
 
     horizontalPadding: primary ? PX.space.xl : tertiary ? PX.space.xs : PX.space.lg
     verticalPadding: tertiary ? PX.space.xs : PX.space.sm
-    opacity: enabled ? 1 - 0.15 * press.depth : PX.disabledOpacity
+    opacity: 1 - 0.15 * press.depth
     scale: 1 - 0.03 * press.depth
     contentItem: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: label.implicitHeight
         baselineOffset: label.baselineOffset
+        // Opacity acts on each item alone, and white text would vanish in a faded fill on a light page.
+        opacity: root.enabled || root.primary && !PX.dark ? 1 : PX.disabledOpacity
 
         Row {
             id: row
@@ -64,6 +66,7 @@ PXPressable {
                                     : root.destructive ? PX.palette.dangerFill : PX.palette.accentFill
 
         radius: root.cornerRadius
+        opacity: root.enabled ? 1 : PX.disabledOpacity
         color: root.highlighted ? Qt.tint(rest, root.primary ? "#1AFFFFFF" : PX.palette.hover) : rest
         border.width: root.role === PXButton.Secondary ? 1 : 0
         border.color: PX.palette.border

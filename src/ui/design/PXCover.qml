@@ -15,7 +15,7 @@ Rectangle {
     property alias spacing: card.spacing
 
     anchors.fill: parent
-    color: PX.alpha(PX.palette.canvas, 0.82)
+    color: PX.alpha(PX.palette.canvas, 0.88)
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
@@ -25,7 +25,7 @@ Rectangle {
         width: Math.min(root.maxWidth, root.width - 2 * PX.space.lg)
         height: card.implicitHeight
 
-        PXShadow { cornerRadius: card.cornerRadius; blur: 30; offset: 16; opacity: PX.dark ? 0.4 : 0.18 }
+        PXShadow { cornerRadius: card.cornerRadius; blur: 48; offset: 16; opacity: PX.dark ? 0.4 : 0.18 }
         PXCard {
             id: card
 

@@ -18,6 +18,7 @@ RowLayout {
     PXSymbol {
         id: mark
 
+        visible: name !== ""
         Layout.alignment: Qt.AlignTop
         Layout.preferredHeight: Math.ceil(size * 1.5)
         size: label.font.pixelSize

@@ -19,7 +19,8 @@ Rectangle {
     Layout.fillWidth: true
     implicitHeight: row.implicitHeight + 2 * PX.space.md
     radius: PX.radius.card
-    color: PX.alpha(tint, 0.12)
+    color: Qt.tint(PX.palette.surface, PX.alpha(tint, 0.12))
+    border.color: PX.alpha(tint, 0.2)
 
     RowLayout {
         id: row
@@ -43,7 +44,6 @@ Rectangle {
             spacing: PX.space.sm
         }
         PXIconButton {
-            Layout.alignment: Qt.AlignTop
             visible: root.dismissible
             symbol: "xmark"
             text: "알림 닫기"

@@ -15,7 +15,8 @@ Rectangle {
         id: shadow
 
         cornerRadius: root.radius
-        offset: blur / 2
+        blur: 16
+        offset: blur / 3
         opacity: PX.dark ? 0.4 : 0.16
     }
 }

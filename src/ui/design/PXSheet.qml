@@ -48,7 +48,7 @@ T.Popup {
     background: PXPopupBackground {
         radius: PX.radius.tile
         color: PX.palette.surface
-        shadowBlur: 30
+        shadowBlur: 40
 
         ModalGuard { id: guard }
     }

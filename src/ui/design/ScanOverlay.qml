@@ -24,7 +24,7 @@ PXCover {
         Layout.alignment: Qt.AlignHCenter
         // The texts and the buttons come first in a low window.
         visible: status === Image.Ready && root.height >= 440
-        source: "art/ScanMascot.svg"
+        source: "../art/ScanMascot.svg"
         sourceSize { width: 190; height: 130 }
         transform: Translate { y: root.bob }
     }
