@@ -36,10 +36,17 @@ File File::openForAppending(const Path& path) {
 }
 
 std::size_t File::read(std::span<char> buffer) {
+    const std::size_t count = readAt(position_, buffer);
+    position_ += static_cast<std::int64_t>(count);
+    return count;
+}
+
+std::size_t File::readAt(std::int64_t offset, std::span<char> buffer) const {
     FileHook::announce(FileOperation::read, path_);
     std::size_t filled = 0;
     while (filled < buffer.size()) {
-        const ssize_t count = ::read(descriptor(), buffer.data() + filled, buffer.size() - filled);
+        const ssize_t count = ::pread(descriptor(), buffer.data() + filled, buffer.size() - filled,
+                                      offset + static_cast<off_t>(filled));
         if (count == 0)
             break;
         if (count > 0)

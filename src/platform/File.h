@@ -19,6 +19,8 @@ public:
 
     /// Fills `buffer`; gives less only at the end of the file.
     std::size_t read(std::span<char> buffer);
+    /// Like `read`, from `offset` and without moving the position.
+    std::size_t readAt(std::int64_t offset, std::span<char> buffer) const;
     void write(std::string_view bytes);
     void sync();
     /// After a sync, makes the next reads come from the disk rather than from memory, where the system can.
@@ -35,6 +37,7 @@ private:
 
     Path path_;
     Descriptor descriptor_;
+    std::int64_t position_ = 0;
 };
 
 } // namespace pebblenix
