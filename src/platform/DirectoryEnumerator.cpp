@@ -5,17 +5,14 @@
 #include "platform/ReadAheadPool.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <climits>
 
-#include <dirent.h>
 #include <fcntl.h>
 
 namespace pebblenix {
 namespace {
 
-constexpr std::size_t listingBufferBytes = 32768;
 /// How far reading may run ahead of delivery, in entries, and how many of them a folder itself counts for.
 constexpr std::size_t readAheadEntries = 16384;
 constexpr std::size_t entriesPerFolder = 64;
@@ -29,21 +26,14 @@ FileStatus statusOf(const Descriptor& folder, const Path& path) {
 
 std::vector<DirectoryEntry> readEntries(const Descriptor& folder, const Path& path,
                                         const std::stop_token& stop) {
+    std::vector<std::string> names = listDirectory(folder, path);
     std::vector<DirectoryEntry> entries;
-    alignas(dirent64) std::array<char, listingBufferBytes> buffer;
-    while (!stop.stop_requested()) {
-        const ssize_t filled = ::getdents64(folder.get(), buffer.data(), buffer.size());
-        if (filled < 0)
-            throw FileError(errno, path);
-        if (filled == 0)
+    entries.reserve(names.size());
+    for (std::string& name : names) {
+        if (stop.stop_requested())
             break;
-        for (ssize_t offset = 0; offset < filled;) {
-            const auto* record = reinterpret_cast<const dirent64*>(buffer.data() + offset);
-            offset += record->d_reclen;
-            const std::string_view name = record->d_name;
-            if (name != "." && name != "..")
-                entries.push_back({std::string(name), tryFileStatusAt(folder.get(), record->d_name)});
-        }
+        const auto status = tryFileStatusAt(folder.get(), name.c_str());
+        entries.push_back({.name = std::move(name), .status = status});
     }
     return entries;
 }

@@ -38,13 +38,22 @@ std::vector<Job> makeJobs(const Path& root) {
     }
 }
 
-/// Walks the jobs of one root in the background for as long as it lives.
+/// The walk of one root's jobs, whose batches the calling thread consumes.
 class RootWalk {
 public:
-    explicit RootWalk(std::vector<Job> jobs)
-        : jobs_(std::move(jobs)), dispatcher_([this](const std::stop_token& stop) { dispatch(stop); }) {}
+    explicit RootWalk(std::vector<Job> jobs) : jobs_(std::move(jobs)) {}
 
-    ScanBatchQueue& batches() { return batches_; }
+    /// However this ends, no walker outlives it. Throws `Cancelled`.
+    void run(const std::function<void(const ScanBatch&)>& use, const std::stop_token& stop) {
+        std::stop_source walkers;
+        const auto stopWalkers = [&] { walkers.request_stop(); };
+        const std::stop_callback onCancel(stop, stopWalkers);
+        const std::jthread dispatcher([&](const std::stop_token& consumerLeft) {
+            const std::stop_callback onLeave(consumerLeft, stopWalkers);
+            dispatch(walkers.get_token());
+        });
+        batches_.drain(use, stop);
+    }
 
 private:
     void dispatch(const std::stop_token& stop) {
@@ -79,8 +88,6 @@ private:
     const std::shared_ptr<SeenFileIDs> seen_ = std::make_shared<SeenFileIDs>();
     const std::shared_ptr<ReadAheadPool> pool_ = std::make_shared<ReadAheadPool>();
     ScanBatchQueue batches_{batchCredits};
-    /// Last, so that it is stopped and joined before what it uses ends.
-    std::jthread dispatcher_;
 };
 
 } // namespace
@@ -114,7 +121,7 @@ StorageIndex StorageScanner::scanIndex(const std::vector<Path>& roots,
             continue;
         }
         builder.ensureFolder(root);
-        RootWalk(std::move(jobs)).batches().drain(record, stop);
+        RootWalk(std::move(jobs)).run(record, stop);
     }
     if (builder.index().folders.empty())
         throw StorageScanError();

@@ -1,0 +1,186 @@
+#include "Scans.h"
+#include "platform/FileHook.h"
+#include "platform/StoredJson.h"
+#include "scanner/FolderSizeAccumulator.h"
+#include "scanner/LargeFileQuery.h"
+#include "scanner/StorageIndexBuilder.h"
+#include "scanner/StorageIndexStore.h"
+#include "scanner/TopFiles.h"
+
+namespace pebblenix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::Key;
+
+const std::string storedIndex = R"({"version":1,"roots":["\/r"],"downloadsRoot":"\/r\/Downloads",
+    "unreadableRoots":2,"position":{"eventID":18446744073709551615,"volumeUUID":"V"},"updatedAt":0.5,
+    "folders":{"\/r":{"usage":[],"largeFiles":[],"skipped":3},
+               "\/r\/a":{"usage":["videos",{"bytes":2000000,"count":1}],"skipped":0,"largeFiles":
+                   [{"name":"b.mov","logicalSize":7,"allocatedSize":2000000,"modifiedAt":100.25}]}}})";
+
+std::string replaced(std::string text, std::string_view part, std::string_view replacement) {
+    return text.replace(text.find(part), part.size(), replacement);
+}
+
+ScannedFile fileOf(std::string path, std::int64_t allocated, std::optional<Date> modifiedAt = {}) {
+    return {.url = Path(std::move(path)), .allocatedSize = allocated, .modifiedAt = modifiedAt};
+}
+
+TEST(StorageIndexBuilder, KeepsFilesByNameFromAMillionAllocatedBytes) {
+    StorageIndexBuilder builder({.roots = {Path("/r")}});
+    builder.add(fileOf("/r/a/b/large", 1'000'000));
+    builder.add(
+        ScannedFile{.url = Path("/r/a/b/sparse"), .logicalSize = 2'000'000, .allocatedSize = 999'999});
+    builder.add(
+        ScannedFile{.url = Path("/r/ab/link"), .allocatedSize = 5'000'000, .isHardLinkDuplicate = true});
+    builder.add(SkippedItem{.path = Path("/r/a/locked")});
+    const StorageIndex index = std::move(builder).finish();
+
+    EXPECT_THAT(index.folders,
+                ElementsAre(Key(Path("/r")), Key(Path("/r/a")), Key(Path("/r/a/b")), Key(Path("/r/ab"))));
+    EXPECT_EQ(index.folders.at(Path("/r/a")).skipped, 1);
+    const StorageScanResult result = StorageScanner::defaultResult(index);
+    EXPECT_EQ(result.breakdown.usage(StorageCategory::other), (CategoryUsage{1'999'999, 2}));
+    EXPECT_THAT(result.largest, ElementsAre(fileOf("/r/a/b/large", 1'000'000)));
+}
+
+TEST(FolderSizeAccumulator, FoldsSmallFoldersAndCutsDeepOnesWithoutChangingTotals) {
+    FolderSizeAccumulator accumulator(Path("/r"));
+    for (const auto& [folder, bytes] : {std::pair{"/r", 1},
+                                        {"/r/a/deep/deeper", 50},
+                                        {"/r/b", 70},
+                                        {"/r/c", 5},
+                                        {"/r/d/e", 6},
+                                        {"/r2", 1000}})
+        accumulator.add(Path(folder), {.bytes = bytes, .count = 1});
+    accumulator.add(Path("/r/empty"), {});
+
+    const DirectoryNode remainder{.url = Path("/r"), .totalBytes = 11, .fileCount = 2, .remainderCount = 2};
+    const DirectoryNode deep{Path("/r/a/deep"), "deep", 50, 1};
+    const DirectoryNode tree = accumulator.tree(2, 2);
+    EXPECT_EQ(tree,
+              (DirectoryNode{Path("/r"),
+                             "r",
+                             132,
+                             5,
+                             {{Path("/r/b"), "b", 70, 1}, {Path("/r/a"), "a", 50, 1, {deep}}, remainder}}));
+    EXPECT_NE(remainder.id(), tree.id());
+    EXPECT_FALSE(accumulator.tree(4, 1).children.back().isRemainder());
+}
+
+TEST(TopFiles, KeepsTheLargestInTheOrderOfArrivalThroughCompactions) {
+    TopFiles top(3);
+    for (int i = 0; i < 500; ++i)
+        top.add(fileOf(fmt::format("/{}", i), i == 499 ? 1000 : i % 100));
+
+    EXPECT_THAT(urlsOf(std::move(top).result()), ElementsAre(Path("/499"), Path("/99"), Path("/199")));
+}
+
+TEST(LargeFileQuery, FiltersBySizeAgeAndKind) {
+    const Date cutOff = dateFromSecondsSince1970(1000);
+    const Path a("/a.MOV"), b("/b.mp4"), c("/Makefile");
+    std::vector<ScannedFile> files{fileOf(a.string(), 10, cutOff),
+                                   fileOf(b.string(), 30, cutOff - std::chrono::seconds(1)),
+                                   fileOf(c.string(), 10), fileOf("/link.mov", 99, Date())};
+    files.back().isHardLinkDuplicate = true;
+
+    const std::pair<LargeFileQuery, std::vector<Path>> cases[] = {{{.minBytes = 10}, {b, a, c}},
+                                                                  {{.minBytes = 11}, {b}},
+                                                                  {{.modifiedBefore = cutOff}, {b}},
+                                                                  {{.extensions = {"mov", "MP4"}}, {b, a}},
+                                                                  {{.limit = 2}, {b, a}},
+                                                                  {{.limit = 0}, {}}};
+    for (const auto& [query, expected] : cases)
+        EXPECT_EQ(urlsOf(query.apply(files)), expected);
+}
+
+class StoredIndex : public testing::Test {
+protected:
+    std::optional<StorageIndex> load(const std::string& text) const {
+        writeFile(store_.fileURL, text);
+        return store_.load();
+    }
+
+    const TemporaryHome home_;
+    const StorageIndexStore store_ = StorageIndexStore::standard(home_.places());
+};
+
+TEST_F(StoredIndex, IsReadAndWrittenInItsFixedForm) {
+    const auto index = load(storedIndex);
+    ASSERT_TRUE(index);
+    const StorageScanResult result = StorageScanner::defaultResult(*index);
+    EXPECT_EQ(result.breakdown.skippedCount, 5);
+    EXPECT_EQ(result.breakdown.usage(StorageCategory::videos), (CategoryUsage{2'000'000, 1}));
+    EXPECT_THAT(result.largest, ElementsAre(ScannedFile{Path("/r/a/b.mov"), 7, 2'000'000,
+                                                        dateFromSecondsSince1970(978'307'300.25)}));
+
+    store_.save(*index);
+    EXPECT_EQ(readStoredJson(store_.fileURL), parseJson(storedIndex));
+    store_.save({});
+    EXPECT_THAT(contentOf(store_.fileURL), testing::Not(testing::ContainsRegex("downloadsRoot|position")));
+}
+
+TEST_F(StoredIndex, KeepsOddNamesAndExactDates) {
+    const Path file = home_.write("tree/\xFF\"\\\n/한\xC3.mov", noise(1'100'000, 1));
+    home_.write("tree/\u1112\u1161\u11AB/a");
+    home_.write("tree/한/a");
+    const StorageIndex index = indexOf(home_ / "tree");
+    store_.save(index);
+
+    const auto loaded = store_.load();
+    ASSERT_EQ(loaded, index);
+    EXPECT_EQ(loaded->folders.size(), 4U);
+    EXPECT_THAT(StorageScanner::defaultResult(*loaded).largest,
+                ElementsAre(AllOf(Field(&ScannedFile::url, file),
+                                  Field(&ScannedFile::modifiedAt, fileStatus(file).modifiedAt))));
+}
+
+TEST_F(StoredIndex, CountsAsAbsentWhenDamaged) {
+    EXPECT_FALSE(store_.load());
+    const std::pair<const char*, const char*> damages[] = {{R"("version":1)", R"("version":2)"},
+                                                           {R"(["\/r"])", R"(["\/r","\/r"])"},
+                                                           {R"("usage":[])", R"("usage":["apps"])"},
+                                                           {"videos", "Videos"},
+                                                           {R"(,"count":1)", ""},
+                                                           {R"("skipped":3)", R"("skipped":3.5)"},
+                                                           {R"("bytes":2000000)", R"("bytes":-1)"},
+                                                           {"b.mov", "../b.mov"},
+                                                           {R"("updatedAt":0.5,)", ""},
+                                                           {"]}}}", "]}}"}};
+    for (const auto& [part, replacement] : damages)
+        EXPECT_FALSE(load(replaced(storedIndex, part, replacement))) << part << " as " << replacement;
+}
+
+TEST_F(StoredIndex, SaturatesAbsurdSums) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const auto index = load(replaced(
+        storedIndex, R"("usage":[],"largeFiles":[],"skipped":3)",
+        fmt::format(R"("usage":["apps",{{"bytes":{0},"count":{0}}}],"largeFiles":[],"skipped":{0})", most)));
+    ASSERT_TRUE(index);
+
+    const StorageScanResult result = StorageScanner::defaultResult(*index);
+    EXPECT_EQ(result.breakdown.totalBytes(), most);
+    EXPECT_EQ(result.breakdown.skippedCount, most);
+    EXPECT_EQ(result.trees.at(0).totalBytes, most);
+    EXPECT_EQ(result.trees.at(0).fileCount, most);
+}
+
+TEST_F(StoredIndex, SurvivesAFailedSaveAndCanBeRemovedTwice) {
+    const auto index = load(storedIndex);
+    {
+        const FileHook fullDisk([](FileOperation operation, const Path&) {
+            return operation == FileOperation::write ? ENOSPC : 0;
+        });
+        EXPECT_THROW(store_.save({}), FileError);
+    }
+    EXPECT_EQ(store_.load(), index);
+
+    store_.remove();
+    EXPECT_FALSE(itemExists(store_.fileURL));
+    EXPECT_NO_THROW(store_.remove());
+}
+
+} // namespace
+} // namespace pebblenix::test
