@@ -35,6 +35,7 @@ Appearance& Appearance::shared() {
 Appearance::Appearance(QDBusConnection bus, QObject* parent) : QObject(parent) {
     if (!bus.isConnected())
         return;
+    qRegisterMetaType<QDBusVariant>(); // The slot is found by the names of its parameters.
     bus.connect(portalService, portalPath, settingsInterface, "SettingChanged", this,
                 SLOT(applySetting(QString, QString, QDBusVariant)));
     read(bus, colorSchemeGroup, colorSchemeKey);

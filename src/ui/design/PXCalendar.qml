@@ -15,14 +15,15 @@ ColumnLayout {
 
     signal picked(date day)
 
-    function show(day: date, byKeyboard: bool) {
+    // Days are typed `var`, since qmllint 6.4 crashes on the methods of a `date`.
+    function show(day: var, byKeyboard: bool) {
         year = day.getFullYear()
         month = day.getMonth()
         cells.itemAt(firstWeekday + day.getDate() - 1)
             ?.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
     }
 
-    function dayAt(cell: int): date {
+    function dayAt(cell: int): var {
         return new Date(year, month, cell - firstWeekday + 1, 12)
     }
 
