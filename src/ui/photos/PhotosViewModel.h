@@ -114,6 +114,7 @@ public:
     /// The job since its first run ended or it was resumed. While there is one, scope and folder are fixed.
     const StartedBackup* startedBackup() const { return startedBackup_.get(); }
     bool hasStartedBackupJob() const { return startedBackup_ != nullptr; }
+    bool canSetUpBackup() const { return !hasPhotoWorkInProgress() && !hasStartedBackupJob(); }
     std::int64_t verifiedBackupCount() const;
     const std::optional<BackupProgress>& backupProgress() const { return backupProgress_; }
     const BackupJobs& interruptedBackups() const { return interruptedBackups_; }
@@ -202,7 +203,6 @@ private:
     void selectionDidChange();
     void dropPlansOfSelection();
 
-    bool canSetUpBackup() const { return !hasPhotoWorkInProgress() && !hasStartedBackupJob(); }
     bool setBackupDestination(const Path& folder, const std::shared_ptr<FileAccessProvider>& access);
     void releaseHeldAccess();
     void dropBackupPlan();
