@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pebblenix.Ui
+
+Item {
+    id: root
+
+    required property LargeFilesViewModel model
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: PX.space.xl
+        anchors.rightMargin: PX.space.xl
+        anchors.bottomMargin: PX.space.lg
+        spacing: PX.space.md
+
+        LargeFilesControls { model: root.model }
+        PXText {
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.model.notice
+            font: PX.typo.caption
+            color: PX.palette.warningText
+        }
+        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress; visible: progress.isKnown }
+        RowLayout {
+            visible: root.model.state === LargeFilesViewModel.Done
+            spacing: PX.space.md
+
+            PXLabel {
+                Layout.fillWidth: true
+                symbol: root.model.removedAny ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
+                color: root.model.removedAny ? PX.palette.successText : PX.palette.warningText
+                text: root.model.resultText
+            }
+            PXButton { visible: root.model.canUndo; text: "되돌리기"; onClicked: root.model.undoLastRun() }
+        }
+        PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.failure; color: PX.palette.dangerText }
+        PXEmptyState {
+            visible: root.model.files.count === 0
+            symbol: "tray"
+            title: "조건에 맞는 파일이 없습니다"
+            description: "필터를 바꾸거나 다시 분석해 보세요."
+        }
+        PXCard {
+            visible: root.model.files.count > 0
+            fillsHeight: true
+            padding: 1
+
+            PXListView {
+                model: root.model.files
+                delegate: LargeFileListRow { width: ListView.view.width; screen: root.model }
+                Accessible.name: "대용량 파일 목록"
+            }
+        }
+        FileSelectionBar {
+            PXText {
+                Layout.fillWidth: true
+                text: root.model.selectionText
+                font: root.model.hasSelection ? PX.typo.bodyStrong : PX.typo.body
+                color: root.model.hasSelection ? PX.palette.text : PX.palette.text2
+                elide: Text.ElideRight
+            }
+            PXButton {
+                role: PXButton.Primary
+                text: "휴지통으로 이동…"
+                help: root.model.hasSelection ? "선택한 파일을 휴지통으로 옮깁니다. 확인 창이 먼저 열립니다."
+                                              : "먼저 정리할 파일을 체크하세요"
+                enabled: root.model.hasSelection && !root.model.isBusy
+                onClicked: root.model.prepareCandidates()
+            }
+        }
+    }
+    RemovalSheet {
+        flow: root.model.removal
+        title: permanent ? "선택한 파일을 바로 삭제할까요?" : "선택한 파일을 휴지통으로 옮길까요?"
+        confirmText: permanent ? "바로 삭제" : "휴지통으로 이동"
+
+        PXText { Layout.fillWidth: true; text: root.model.planText }
+        FileDisposalNote {
+            flow: root.model.removal
+            trashText: "휴지통으로만 옮기며, 바로 되돌리거나 정리 기록에서 되돌릴 수 있습니다. 휴지통을 비워야 공간이 확보됩니다."
+        }
+        DeleteImmediatelyOption { flow: root.model.removal }
+    }
+}
