@@ -77,7 +77,7 @@ public:
         while (!queue_.empty() && !options_.stop.stop_requested()) {
             if (queue_.back()->state == QueuedFolder::State::read)
                 return deliver(lock);
-            if (!readAhead(lock))
+            if (!readAhead(lock) && readsInProgress_ > 0)
                 folderRead_.wait(lock);
         }
         return std::nullopt;
@@ -85,7 +85,7 @@ public:
 
     bool readAhead(ReadAheadPool::Lock& lock) override {
         QueuedFolder* folder = firstWaiting();
-        if (!folder)
+        if (!folder || options_.stop.stop_requested())
             return false;
         folder->state = QueuedFolder::State::reading;
         ++readsInProgress_;

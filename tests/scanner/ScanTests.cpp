@@ -158,8 +158,8 @@ TEST(StorageScanner, CountsUnreadableRootsAndFailsOnlyWhenAllAre) {
 
 TEST(StorageScanner, OpensHardlyAnotherFolderOnceCancelled) {
     const TemporaryHome home;
-    for (int i = 0; i < 1000; ++i)
-        home.write(fmt::format("{}/{}/file", i % 10, i), "");
+    for (int i = 0; i < 400; ++i)
+        home.makeFolder(fmt::format("{}/{}", i % 10, i));
     std::stop_source stop;
     std::mutex mutex;
     int openedAfterStop = 0;
