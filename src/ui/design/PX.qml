@@ -75,6 +75,7 @@ QtObject {
             case "videos": return dark ? "#F58AC0" : "#D6468F"
             case "music": return dark ? "#C2B8E8" : "#8A7BB8"
             case "downloads": return dark ? "#6DB4F2" : "#2F82CC"
+            case "system": return neutral
             default: return dark ? "#9AA8BD" : "#6B7A90"
             }
         }

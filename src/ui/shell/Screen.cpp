@@ -9,4 +9,12 @@ QVariantMap Screen::properties() const {
     return properties;
 }
 
+QUrl uiResource(const QString& file) {
+    return {"qrc:/qt/qml/Pebblenix/Ui/" + file};
+}
+
+Screen uiScreen(const QString& file, std::map<QString, std::shared_ptr<QObject>> models) {
+    return {.component = uiResource(file), .models = std::move(models)};
+}
+
 } // namespace pebblenix

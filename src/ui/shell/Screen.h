@@ -29,4 +29,9 @@ public:
     bool operator==(const Screen&) const = default;
 };
 
+/// A file of this module, such as "history/CleanupHistoryView.qml".
+QUrl uiResource(const QString& file);
+/// The screen that such a file draws.
+Screen uiScreen(const QString& file, std::map<QString, std::shared_ptr<QObject>> models);
+
 } // namespace pebblenix

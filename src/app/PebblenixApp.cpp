@@ -1,0 +1,45 @@
+#include "app/PebblenixApp.h"
+
+#include "photo_library/LivePhotosServices.h"
+#include "ui/shell/RootModel.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace pebblenix {
+namespace {
+
+RootServices makeServices(const Places& places, const DesktopServices& desktop) {
+    return {
+        .edition = Edition::web,
+        .places = places,
+        .access = desktop.access,
+        .fileManager = desktop.fileManager,
+        .savePanel = desktop.savePanel,
+        .volumes = desktop.volumes,
+        .hashCache = std::make_shared<FileHashCache>(FileHashCache::standardFile(places)),
+        .photos = livePhotosServices(places, DeletionConfirmation()),
+        .scopeProvider = std::make_shared<HomeScopeProvider>(places.home, places.applications),
+        .deleter = std::make_shared<PermanentDeleter>(),
+    };
+}
+
+} // namespace
+
+PebblenixApp::PebblenixApp(const Places& places, const DesktopServices& desktop)
+    : root_(std::make_unique<RootModel>(makeServices(places, desktop))),
+      engine_(std::make_unique<QQmlApplicationEngine>()) {
+    engine_->addImportPath("qrc:/qt/qml");
+    engine_->setInitialProperties({{"model", QVariant::fromValue(root_.get())}});
+    engine_->load(uiResource("shell/RootView.qml"));
+    if (engine_->rootObjects().isEmpty())
+        throw std::runtime_error("창을 열 수 없습니다.");
+}
+
+PebblenixApp::~PebblenixApp() = default;
+
+QQuickWindow& PebblenixApp::window() const {
+    return *qobject_cast<QQuickWindow*>(engine_->rootObjects().front());
+}
+
+} // namespace pebblenix

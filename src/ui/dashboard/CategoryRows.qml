@@ -1,0 +1,13 @@
+import QtQuick
+import Pebblenix.Ui
+
+// One StatRow for each of a card's categories.
+Repeater {
+    StatRow {
+        required property var modelData
+
+        label: modelData.label
+        value: modelData.value
+        dot: PX.palette.category(modelData.category)
+    }
+}

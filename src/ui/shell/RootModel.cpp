@@ -1,0 +1,91 @@
+#include "ui/shell/RootModel.h"
+
+#include "scanner/FSEventsChangeFeed.h"
+#include "ui/dashboard/DashboardPageModel.h"
+#include "ui/photos/PhotoAnalysisRunner.h"
+#include "ui/photos/PhotosViewModel.h"
+#include "ui/storage/StorageAnalysisViewModel.h"
+#include "ui/support/QtText.h"
+
+namespace pebblenix {
+namespace {
+
+std::shared_ptr<StorageAnalysisViewModel> makeStorage(const RootServices& services) {
+    auto scopeProvider = services.scopeProvider;
+    if (!scopeProvider)
+        scopeProvider = std::make_shared<ChosenFolderScopeProvider>(services.access, services.places.home);
+    StorageMeasurer measurer{.volumes = services.volumes};
+    if (scopeProvider->currentScope()) {
+        measurer.indexStore = StorageIndexStore::standard(services.places);
+        measurer.changeFeed = std::make_shared<FSEventsChangeFeed>();
+    }
+    return std::make_shared<StorageAnalysisViewModel>(scopeProvider, measurer);
+}
+
+std::shared_ptr<PhotosViewModel> makePhotos(const RootServices& services) {
+    if (!services.photos)
+        return nullptr;
+    return std::make_shared<PhotosViewModel>(*services.photos, UserDefaults(services.places.defaultsFile()));
+}
+
+std::string reasonWithoutProvider(AnalysisItemID item) {
+    switch (item) {
+    case AnalysisItemID::appLeftovers: return "준비 중";
+    case AnalysisItemID::duplicateFiles: return "중복 파일 화면에서 검사하세요";
+    default: return "사용할 수 없습니다";
+    }
+}
+
+std::shared_ptr<AnalysisCoordinator> makeAnalysis(Edition edition, const AnalysisProviders& providers) {
+    const auto visible = AnalysisLayout::visibleItems(edition);
+    std::map<AnalysisItemID, std::string> unavailable;
+    for (const AnalysisItemID item : visible)
+        if (!providers.contains(item))
+            unavailable[item] = reasonWithoutProvider(item);
+    return std::make_shared<AnalysisCoordinator>(visible, providers, unavailable);
+}
+
+} // namespace
+
+RootModel::RootModel(RootServices services)
+    : services_(std::move(services)),
+      dashboardModel_(std::make_shared<DashboardViewModel>(services_.volumes, services_.places.home)),
+      storage_(makeStorage(services_)), photosModel_(makePhotos(services_)) {
+    navigation_ = std::make_unique<Navigation>(makeScreens(), services_.extraSidebar, services_.edition);
+    addDashboard();
+    connect(dashboardModel_.get(), &DashboardViewModel::changed, this, &RootModel::takeVolumeName);
+}
+
+void RootModel::appear() {
+    dashboardModel_->load();
+    storage_->restoreSavedIndex();
+}
+
+std::map<Destination, Screen> RootModel::makeScreens() {
+    std::map<Destination, Screen> screens;
+    return screens;
+}
+
+void RootModel::addDashboard() {
+    AnalysisProviders providers = services_.webAnalysis;
+    if (photosModel_)
+        providers.merge(PhotoAnalysisRunner::providers(photosModel_));
+    analysis_ = makeAnalysis(services_.edition, providers);
+
+    const auto page = std::make_shared<DashboardPageModel>(
+        DashboardPageModel::Sources{
+            .volumes = dashboardModel_, .analysis = analysis_, .storage = storage_, .photos = photosModel_},
+        navigation_->sidebar());
+    connect(page.get(), &DashboardPageModel::openRequested, navigation_.get(), &Navigation::open);
+    navigation_->setDashboard(uiScreen("dashboard/DashboardView.qml", {{"model", page}}));
+}
+
+void RootModel::takeVolumeName() {
+    const auto primary = dashboardModel_->primaryVolume();
+    if (!volumeName_.isEmpty() || !primary)
+        return;
+    volumeName_ = displayText(primary->name);
+    Q_EMIT volumeNameChanged();
+}
+
+} // namespace pebblenix

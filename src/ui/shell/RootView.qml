@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Pebblenix.Ui
+
+Window {
+    id: root
+
+    required property RootModel model
+
+    width: 1120
+    height: 820
+    minimumWidth: 860
+    minimumHeight: 560
+    visible: true
+    title: "Pebblenix"
+    color: PX.palette.canvas
+    Component.onCompleted: model.appear()
+
+    T.SplitView {
+        anchors.fill: parent
+        handle: Rectangle {
+            id: divider
+
+            implicitWidth: 1
+            color: PX.palette.border
+            containmentMask: Item { x: -3; width: 7; height: divider.height }
+        }
+
+        SidebarView {
+            navigation: root.model.navigation
+            T.SplitView.minimumWidth: 230
+            T.SplitView.preferredWidth: 240
+            T.SplitView.maximumWidth: 280
+        }
+        PXWindowBackground {
+            T.SplitView.fillWidth: true
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                PXTopBar {
+                    Layout.fillHeight: false
+                    Layout.margins: PX.space.md
+                    Layout.leftMargin: PX.space.xxl
+                    Layout.rightMargin: PX.space.xxl
+                    screenTitle: root.model.navigation.screenTitle
+                    volumeName: root.model.volumeName
+                }
+                ScreenLoader { screen: root.model.navigation.screen }
+                ScreenLoader { Layout.fillHeight: false; screen: root.model.bottomBar }
+            }
+        }
+    }
+}
