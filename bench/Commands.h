@@ -12,4 +12,7 @@ void refresh(const Arguments& arguments);
 /// With "--list FILE", also writes the groups there: a path on each line, an empty line after each group.
 void duplicates(const Arguments& arguments);
 
+/// Groups the photos of the index and signature cache stored in the folder, and times that alone.
+void group(const Arguments& arguments);
+
 } // namespace pebblenix::bench

@@ -16,6 +16,7 @@ constexpr Command commands[] = {
     {"scan", "DIR", scan},
     {"refresh", "DIR [--index FILE]", refresh},
     {"duplicates", "DIR [--cache FILE] [--list FILE]", duplicates},
+    {"group", "DIR", group},
 };
 
 int run(std::span<char*> words) {

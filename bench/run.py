@@ -10,7 +10,7 @@ from pathlib import Path
 
 from harness import Bench
 
-SECTIONS = ["storage", "duplicates"]
+SECTIONS = ["storage", "duplicates", "similarity"]
 
 
 def main(program, *sections):

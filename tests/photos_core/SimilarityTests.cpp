@@ -65,12 +65,12 @@ protected:
         bool isScreenshot = false;
     };
 
-    /// The members of each group, the shots being named "a", "b" and so on.
+    /// The members of each group, the shots being taken in turn and named "a", "b" and so on.
     std::vector<std::string> groupsOf(const std::vector<Shot>& shots, const SimilarityConfig& config = {}) {
         assets.clear();
         for (const Shot& shot : shots) {
             PhotoAssetInfo& asset = assets.emplace_back(photo({static_cast<char>('a' + assets.size())}));
-            asset.creationDate = moment(shot.seconds);
+            asset.creationDate = moment(shot.seconds) + std::chrono::microseconds(assets.size());
             asset.pixelWidth = shot.width;
             asset.isScreenshot = shot.isScreenshot;
             signatures[asset.id] = {.hash = shot.bits == 64 ? 0 : ~std::uint64_t{0} << shot.bits,
@@ -96,7 +96,7 @@ TEST_F(SimilarGroups, EveryLimitHoldsBetweenEveryTwoMembers) {
     EXPECT_EQ(groups.at(0).maxDistance, 14);
     EXPECT_THAT(groupsOf({{.red = 48}, {.red = 0}, {.red = 49}}), ElementsAre("ab"));
     EXPECT_THAT(groupsOf({{.width = 3810}, {.width = 4000}, {.width = 3790}}), ElementsAre("ab"));
-    EXPECT_THAT(groupsOf({{.seconds = 0}, {.seconds = 600}, {.seconds = 601}}), ElementsAre("ab"));
+    EXPECT_THAT(groupsOf({{.seconds = 0}, {.seconds = 599.9}, {.seconds = 600.1}}), ElementsAre("ab"));
 }
 
 TEST_F(SimilarGroups, FlatPicturesAndMerelyAlikeScreenshotsStayApart) {
@@ -114,6 +114,9 @@ TEST_F(SimilarGroups, AShotJoinsTheClosestGroupThatIsOpenAndHasRoom) {
 TEST_F(SimilarGroups, AreTheSameWhateverTheOrderAndHoldNoPhotoTwice) {
     EXPECT_THAT(groupsOf({{.bits = 0}, {.bits = 10}, {.bits = 20}, {.bits = 30}, {.bits = 31}}),
                 ElementsAre("cde", "ab"));
+    for (PhotoAssetInfo& asset : assets)
+        asset.creationDate = moment();
+    groups = SimilarityAnalyzer::analyze(assets, signatures);
     std::ranges::reverse(assets);
     assets.push_back(assets.front());
     EXPECT_EQ(SimilarityAnalyzer::analyze(assets, signatures), groups);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory_resource>
+#include <tuple>
 
 namespace pebblenix::SimilarityAnalyzer {
 namespace {
@@ -20,26 +22,50 @@ struct Shot {
 /// The photos that can be compared at all, in time order.
 std::vector<Shot> shotsOf(const std::vector<PhotoAssetInfo>& assets,
                           const PhotoAssetMap<ImageSignature>& signatures) {
+    // The look-ups have a loop of their own, in which their waits for memory overlap.
+    std::vector<const ImageSignature*> found(assets.size());
+    std::ranges::transform(assets, found.begin(), [&](const PhotoAssetInfo& asset) {
+        const auto entry = signatures.find(asset.id);
+        return entry == signatures.end() ? nullptr : &entry->second;
+    });
+
     std::vector<Shot> shots;
     shots.reserve(assets.size());
-    std::unordered_set<const ImageSignature*> seen(assets.size());
-    for (const PhotoAssetInfo& asset : assets) {
-        const auto found = signatures.find(asset.id);
-        if (found == signatures.end() || !seen.insert(&found->second).second)
-            continue;
-        if (asset.mediaKind != MediaKind::photo || !asset.creationDate || found->second.isFeatureless())
+    std::pmr::monotonic_buffer_resource memory;
+    std::pmr::unordered_set<const ImageSignature*> seen(assets.size(), &memory);
+    for (std::size_t index = 0; index < assets.size(); ++index) {
+        const PhotoAssetInfo& asset = assets[index];
+        const ImageSignature* signature = found[index];
+        if (!signature || !seen.insert(signature).second || signature->isFeatureless() ||
+            asset.mediaKind != MediaKind::photo || !asset.creationDate)
             continue;
         shots.push_back(
             {.takenAt = *asset.creationDate,
-             .signature = found->second,
+             .signature = *signature,
              .aspect = asset.pixelHeight > 0 ? static_cast<double>(asset.pixelWidth) / asset.pixelHeight : 0,
              .isScreenshot = asset.isScreenshot,
              .asset = &asset});
     }
     std::ranges::sort(shots, [](const Shot& a, const Shot& b) {
-        return a.takenAt != b.takenAt ? a.takenAt < b.takenAt : a.asset->id < b.asset->id;
+        return std::tie(a.takenAt, a.signature.hash, a.asset->id) <
+               std::tie(b.takenAt, b.signature.hash, b.asset->id);
     });
     return shots;
+}
+
+/// Time order visits the assets all over memory; a large library would mostly wait for them.
+/// Inlined by force, since a call that only prefetches is dropped as having no effect.
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Shot>& shots, std::size_t index) {
+    constexpr std::size_t lead = 8;
+    if (index + 2 * lead >= shots.size())
+        return;
+    const PhotoAssetInfo& far = *shots[index + 2 * lead].asset;
+    __builtin_prefetch(&far.id);
+    __builtin_prefetch(&far.resources);
+    const PhotoAssetInfo& near = *shots[index + lead].asset;
+    __builtin_prefetch(near.id.rawValue.data());
+    for (const PhotoResourceInfo& resource : near.resources)
+        __builtin_prefetch(&resource.estimatedBytes);
 }
 
 /// Sorts shots, given in time order, into groups. Only a bounded number of groups is open at once, so the
@@ -136,8 +162,10 @@ std::vector<SimilarGroup> analyze(const std::vector<PhotoAssetInfo>& assets,
                                   const SimilarityConfig& config) {
     const std::vector<Shot> shots = shotsOf(assets, signatures);
     Grouping grouping(config);
-    for (const Shot& shot : shots)
-        grouping.add(shot);
+    for (std::size_t index = 0; index < shots.size(); ++index) {
+        prefetchAhead(shots, index);
+        grouping.add(shots[index]);
+    }
     return grouping.finish();
 }
 

@@ -1,0 +1,27 @@
+#include "Commands.h"
+#include "photos_core/PhotoIndexStore.h"
+#include "photos_core/similarity/SimilarityAnalyzer.h"
+#include "photos_core/similarity/SimilarityIndexer.h"
+
+#include <fmt/core.h>
+
+#include <ctime>
+
+namespace pebblenix::bench {
+
+void group(const Arguments& arguments) {
+    const auto snapshot = PhotoIndexStore{arguments.folder() / "photo-index.json"}.load();
+    if (!snapshot)
+        throw std::runtime_error("the folder holds no readable photo index");
+    const SimilarityIndexer indexer{
+        .thumbnails = std::make_shared<NoThumbnails>(),
+        .cache = std::make_shared<SignatureCache>(arguments.folder() / "similarity-cache.json")};
+    const SimilarityIndexResult indexed = indexer.index(snapshot->assets);
+
+    const std::clock_t start = std::clock();
+    const auto groups = SimilarityAnalyzer::analyze(snapshot->assets, indexed.signatures);
+    const std::clock_t microseconds = (std::clock() - start) * 1'000'000 / CLOCKS_PER_SEC;
+    fmt::print("groups={} microseconds={}\n", groups.size(), microseconds);
+}
+
+} // namespace pebblenix::bench
