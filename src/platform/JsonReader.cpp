@@ -2,12 +2,16 @@
 
 #include "platform/StoredJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace pebblenix {
 namespace {
 
+constexpr std::size_t bufferBytes = 256 << 10;
+/// More than the longest path takes when every byte of it is escaped.
+constexpr std::size_t longestItemBytes = 64 << 10;
 constexpr int maxSkippedDepth = 512;
 constexpr std::size_t codeUnitDigits = 4;
 constexpr char32_t firstHighSurrogate = 0xD800;
@@ -27,6 +31,32 @@ void appendUtf8(std::string& out, char32_t scalar) {
 }
 
 } // namespace
+
+bool JsonReader::readFile(const Path& path, const std::function<void(JsonReader&)>& readValue) {
+    try {
+        JsonReader json(File::openForReading(path));
+        readValue(json);
+        json.refill();
+        json.peek();
+        return json.rest_.empty() && json.isFileRead_;
+    } catch (const FileError&) {
+    } catch (const MalformedJson&) {
+    }
+    return false;
+}
+
+JsonReader::JsonReader(File file) : file_(std::move(file)), buffer_(bufferBytes, '\0') {
+    refill();
+}
+
+void JsonReader::refill() {
+    if (isFileRead_ || rest_.size() >= longestItemBytes)
+        return;
+    std::ranges::copy(rest_, buffer_.begin());
+    const std::size_t filled = rest_.size() + file_.read(std::span(buffer_).subspan(rest_.size()));
+    isFileRead_ = filled < buffer_.size();
+    rest_ = {buffer_.data(), filled};
+}
 
 void JsonReader::fail() {
     throw MalformedJson("unexpected JSON");
@@ -53,11 +83,6 @@ bool JsonReader::takeWord(std::string_view word) {
         return false;
     rest_.remove_prefix(word.size());
     return true;
-}
-
-void JsonReader::finish() {
-    peek();
-    require(rest_.empty());
 }
 
 /// A fraction after an integer stays unread and so fails whatever is asked for next.

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "platform/File.h"
+
+#include <functional>
 
 namespace pebblenix {
 
-/// Reads a stored file value by value, for those too large to pass through a `Json`. Every function throws
-/// `MalformedJson` when the text holds anything else than it asks for.
+/// Reads a stored file value by value and a piece at a time, for those too large to pass through a `Json`.
+/// Every function ends the reading when the text holds anything else than it asks for.
 class JsonReader {
 public:
-    /// `text` must outlive the reader.
-    explicit JsonReader(std::string_view text) : rest_(text) {}
+    /// Lets `readValue` read the file's one value. False when the file is missing, unreadable or malformed,
+    /// or holds a string far longer than any path.
+    [[nodiscard]] static bool readFile(const Path& path, const std::function<void(JsonReader&)>& readValue);
 
-    /// Calls `readValue` with each member's name; it must read the value.
+    /// Calls `readValue` with each member's name, which is valid until it reads the value, as it must.
     template <class ReadValue>
     void object(ReadValue readValue) {
         std::string unescaped;
@@ -67,8 +68,6 @@ public:
 
     /// Reads the comma within an array whose elements come in pairs.
     void comma() { expect(','); }
-    /// Nothing but white space may be left.
-    void finish();
 
     static void require(bool isWellFormed) {
         if (!isWellFormed)
@@ -76,6 +75,8 @@ public:
     }
 
 private:
+    explicit JsonReader(File file);
+
     template <class ReadValue>
     bool readIfNamed(Member<ReadValue>& member, std::string_view name) {
         if (name != member.name)
@@ -91,13 +92,16 @@ private:
         expect(opening);
         if (take(closing))
             return;
-        do
+        do {
+            refill();
             readItem();
-        while (take(','));
+        } while (take(','));
         expect(closing);
     }
 
     [[noreturn]] static void fail();
+    /// Makes sure that `rest_` holds all up to the next item of an array or object.
+    void refill();
     /// The next character that is no white space, left unread; NUL at the end.
     char peek();
     bool take(char character);
@@ -112,6 +116,10 @@ private:
     char32_t codeUnit();
     void skipValue(int depth);
 
+    File file_;
+    bool isFileRead_ = false;
+    std::string buffer_;
+    /// The unread part of `buffer_`.
     std::string_view rest_;
 };
 

@@ -61,13 +61,8 @@ void FileHashCache::clear() {
 }
 
 FileHashCache::Entries& FileHashCache::entries() {
-    if (!entries_) {
-        try {
-            entries_ = decode(readStoredText(fileURL_).value_or("{}"));
-        } catch (const MalformedJson&) {
-            entries_ = Entries();
-        }
-    }
+    if (!entries_ && !JsonReader::readFile(fileURL_, [this](JsonReader& json) { entries_ = decode(json); }))
+        entries_ = Entries();
     return *entries_;
 }
 
@@ -91,8 +86,7 @@ void FileHashCache::trim() {
     std::for_each(cut, order.end(), [&](auto entry) { table.erase(entry); });
 }
 
-FileHashCache::Entries FileHashCache::decode(std::string_view text) {
-    JsonReader json(text);
+FileHashCache::Entries FileHashCache::decode(JsonReader& json) {
     const auto readDate = [&] { return dateFromSecondsSince1970(json.number()); };
     Entries entries;
     json.object([&](std::string_view path) {
@@ -103,7 +97,6 @@ FileHashCache::Entries FileHashCache::decode(std::string_view text) {
                     JsonReader::optional("full", [&] { entry.full = json.string(); }),
                     JsonReader::required("usedAt", [&] { entry.usedAt = readDate(); }));
     });
-    json.finish();
     return entries;
 }
 

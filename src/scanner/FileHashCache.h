@@ -8,6 +8,8 @@
 
 namespace pebblenix {
 
+class JsonReader;
+
 /// The stored cache. The program makes one and hands it to every search. The file is read at the first
 /// use, so making the cache costs nothing; a missing or damaged file is an empty cache.
 class FileHashCache final : public HashCache {
@@ -40,7 +42,7 @@ private:
     };
     using Entries = std::unordered_map<Path, Entry>;
 
-    static Entries decode(std::string_view text);
+    static Entries decode(JsonReader& json);
     static std::string encode(const Entries& entries);
     Entries& entries();
     void trim();

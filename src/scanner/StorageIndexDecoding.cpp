@@ -1,4 +1,3 @@
-#include "platform/JsonReader.h"
 #include "scanner/StorageIndexCoding.h"
 
 #include <algorithm>
@@ -75,8 +74,7 @@ FileChangePosition readPosition(JsonReader& json) {
 
 } // namespace
 
-StorageIndex decodeStorageIndex(std::string_view text) {
-    JsonReader json(text);
+StorageIndex decodeStorageIndex(JsonReader& json) {
     StorageIndex index;
     json.record(JsonReader::required("version", [&] { index.version = json.integer(); }),
                 JsonReader::required("roots", [&] { readRoots(json, index.roots); }),
@@ -86,7 +84,6 @@ StorageIndex decodeStorageIndex(std::string_view text) {
                 JsonReader::optional("position", [&] { index.position = readPosition(json); }),
                 JsonReader::required("updatedAt",
                                      [&] { index.updatedAt = dateFromSecondsSince2001(json.number()); }));
-    json.finish();
     return index;
 }
 

@@ -6,16 +6,11 @@
 namespace pebblenix {
 
 std::optional<StorageIndex> StorageIndexStore::load() const {
-    const auto text = readStoredText(fileURL);
-    if (!text)
+    StorageIndex index;
+    if (!JsonReader::readFile(fileURL, [&](JsonReader& json) { index = decodeStorageIndex(json); }) ||
+        index.version != StorageIndex::currentVersion)
         return std::nullopt;
-    try {
-        StorageIndex index = decodeStorageIndex(*text);
-        if (index.version == StorageIndex::currentVersion)
-            return index;
-    } catch (const MalformedJson&) {
-    }
-    return std::nullopt;
+    return index;
 }
 
 void StorageIndexStore::save(const StorageIndex& index) const {

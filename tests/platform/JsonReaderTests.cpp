@@ -1,25 +1,50 @@
 #include "platform/JsonReader.h"
 #include "platform/StoredJson.h"
+#include "support/TemporaryHome.h"
 
 #include <gmock/gmock.h>
 
 namespace pebblenix::test {
 namespace {
 
-std::pair<std::string, std::int64_t> readSample(std::string_view text) {
-    JsonReader json(text);
-    std::pair<std::string, std::int64_t> sample{"unset", 0};
+using Sample = std::pair<std::string, std::int64_t>;
+
+Sample readMembers(JsonReader& json) {
+    Sample sample{"unset", 0};
     json.record(JsonReader::optional("text", [&] { sample.first = json.string(); }),
                 JsonReader::required("count", [&] { sample.second = json.integer(); }));
-    json.finish();
     return sample;
+}
+
+std::optional<Sample> readSample(std::string_view text) {
+    const TemporaryHome home;
+    Sample sample;
+    const bool isRead =
+        JsonReader::readFile(home.write("file", text), [&](JsonReader& json) { sample = readMembers(json); });
+    return isRead ? std::optional(sample) : std::nullopt;
 }
 
 TEST(JsonReader, ReadsEscapesAndSkipsUnknownMembers) {
     const std::string text = R"( { "other" : [1.5e3, {"a": [true, false, null, "]"]}, {}], "co\u0075nt" : -7,
         "text" : "\/\"\\\n\u00e9\uD55C\ud83d\ude00글\u0000FF" } )";
-    EXPECT_THAT(readSample(text), testing::Pair("/\"\\\né한😀글\xFF", -7));
-    EXPECT_THAT(readSample(R"({"text":null,"count":1})"), testing::Pair("unset", 1));
+    EXPECT_EQ(readSample(text), Sample("/\"\\\né한😀글\xFF", -7));
+    EXPECT_EQ(readSample(R"({"text":null,"count":1})"), Sample("unset", 1));
+}
+
+TEST(JsonReader, LosesNothingBetweenThePiecesOfALargeFile) {
+    const TemporaryHome home;
+    std::vector<Sample> written;
+    Json list;
+    for (int i = 0; i < 400; ++i) {
+        written.emplace_back(std::string(static_cast<std::size_t>(i) * 10, i % 9 ? '/' : '\xFF'), i);
+        list.push_back({{"text", written.back().first}, {"count", i}});
+    }
+    writeStoredJson(home / "file", list, JsonStyle::pretty);
+
+    std::vector<Sample> read;
+    EXPECT_TRUE(JsonReader::readFile(
+        home / "file", [&](JsonReader& json) { json.array([&] { read.push_back(readMembers(json)); }); }));
+    EXPECT_TRUE(read == written);
 }
 
 TEST(JsonReader, RefusesMalformedAndTruncatedText) {
@@ -40,7 +65,7 @@ TEST(JsonReader, RefusesMalformedAndTruncatedText) {
         texts.push_back(whole.substr(0, length));
 
     for (const std::string& text : texts)
-        EXPECT_THROW(readSample(text), MalformedJson) << text.substr(0, 60);
+        EXPECT_FALSE(readSample(text)) << text.substr(0, 60);
 }
 
 } // namespace
