@@ -14,6 +14,7 @@ struct OrphanApp {
     std::string displayName() const;
     /// The most cautious tier among the leftovers; protected when there is none.
     AppLeftoverTier tier() const;
+    bool isSelectable() const { return tier() != AppLeftoverTier::protectedItem; }
     std::int64_t totalBytes() const;
     bool hasUnmeasured() const;
     /// Ends in "+" when a part is unmeasured, and is "—" when nothing else is known.
