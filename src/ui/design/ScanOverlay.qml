@@ -12,6 +12,8 @@ PXCover {
     signal cancel
     signal hide
 
+    onActiveFocusChanged: if (activeFocus) hideButton.forceActiveFocus()
+
     SequentialAnimation on bob {
         running: root.visible && !PX.reduceMotion
         loops: Animation.Infinite
@@ -56,7 +58,7 @@ PXCover {
         Layout.alignment: Qt.AlignHCenter
         spacing: PX.space.md
 
-        PXButton { text: "가리기"; onClicked: root.hide() }
+        PXButton { id: hideButton; text: "가리기"; onClicked: root.hide() }
         PXButton { role: PXButton.Primary; text: "중지"; onClicked: root.cancel() }
     }
 }

@@ -14,6 +14,10 @@ int countGuards(QQuickItem& item, int change) {
     return count;
 }
 
+QQuickItem* focusBeside(const QQuickItem& item) {
+    return item.window() ? item.window()->activeFocusItem() : nullptr;
+}
+
 } // namespace
 
 ModalGuard::~ModalGuard() {
@@ -24,8 +28,8 @@ void ModalGuard::setCover(QQuickItem* cover) {
     if (cover == cover_)
         return;
     enableSiblings();
-    if (cover_ && formerFocus_ && formerFocus_->isEnabled() && formerFocus_->isVisible())
-        formerFocus_->forceActiveFocus();
+    if (cover_)
+        returnFocus();
     cover_ = cover;
     if (cover_ && cover_->parentItem())
         disableSiblings();
@@ -33,7 +37,7 @@ void ModalGuard::setCover(QQuickItem* cover) {
 }
 
 void ModalGuard::disableSiblings() {
-    QQuickItem* focus = cover_->window() ? cover_->window()->activeFocusItem() : nullptr;
+    QQuickItem* focus = focusBeside(*cover_);
     formerFocus_ = nullptr;
     for (QQuickItem* sibling : cover_->parentItem()->childItems()) {
         const bool disabledByOwner = !sibling->isEnabled() && countGuards(*sibling, 0) == 0;
@@ -45,6 +49,18 @@ void ModalGuard::disableSiblings() {
         sibling->setEnabled(false);
         disabled_.emplace_back(sibling);
     }
+    if (formerFocus_)
+        cover_->forceActiveFocus();
+}
+
+void ModalGuard::returnFocus() {
+    if (!formerFocus_ || !formerFocus_->isEnabled() || !formerFocus_->isVisible())
+        return;
+    const QQuickItem* focus = focusBeside(*cover_);
+    const bool movedElsewhere =
+        focus && focus != cover_ && !cover_->isAncestorOf(focus) && !focus->isAncestorOf(formerFocus_);
+    if (!movedElsewhere)
+        formerFocus_->forceActiveFocus();
 }
 
 void ModalGuard::enableSiblings() {

@@ -25,6 +25,7 @@ Q_SIGNALS:
 private:
     void disableSiblings();
     void enableSiblings();
+    void returnFocus();
 
     QPointer<QQuickItem> cover_;
     QPointer<QQuickItem> formerFocus_;

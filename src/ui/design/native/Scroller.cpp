@@ -39,7 +39,7 @@ Scroller::Scroller(QObject* parent) : QObject(parent) {
     glide_.setEasingCurve(QEasingCurve::OutCubic);
     connect(&glide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         if (view_ && glide_.state() == QAbstractAnimation::Running)
-            scrollBy(std::exchange(remaining_, value.toDouble()) - value.toDouble());
+            scrollBy(std::exchange(remaining_, value.toInt()) - value.toInt());
     });
 }
 
@@ -111,11 +111,11 @@ bool Scroller::glideBy(double distance) {
         return scrollBy(distance);
     const bool gliding = glide_.state() == QAbstractAnimation::Running;
     glide_.stop();
-    remaining_ = allowed((gliding ? remaining_ : 0) + distance);
-    if (qFuzzyIsNull(remaining_))
+    remaining_ = qRound(allowed((gliding ? remaining_ : 0) + distance));
+    if (remaining_ == 0)
         return false;
     glide_.setStartValue(remaining_);
-    glide_.setEndValue(0.0);
+    glide_.setEndValue(0);
     glide_.start();
     return true;
 }

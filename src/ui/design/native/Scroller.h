@@ -45,9 +45,9 @@ private:
     QPointer<QQuickItem> view_;
     QPointer<QQuickItem> area_;
     QMetaObject::Connection focusConnection_;
-    /// Runs over the distance still to go, since a list may shift its origin on the way.
+    /// Runs over the whole pixels still to go, since a list may shift its origin on the way.
     QVariantAnimation glide_;
-    double remaining_ = 0;
+    int remaining_ = 0;
 };
 
 } // namespace pebblenix
