@@ -4,7 +4,7 @@ import os
 import statistics
 import subprocess
 import time
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 
 @dataclass
@@ -17,6 +17,14 @@ class Run:
     def number(self, name):
         """The integer that the program printed as name=N."""
         return int(dict(pair.split("=", 1) for pair in self.output.split() if "=" in pair)[name])
+
+    def timed_part(self):
+        """With the times that the program measured itself."""
+        return replace(self, seconds=self.number("microseconds") / 1e6,
+                       cpu_seconds=self.number("cpu_microseconds") / 1e6)
+
+    def scaled(self, factor):
+        return replace(self, seconds=self.seconds * factor, cpu_seconds=self.cpu_seconds * factor)
 
 
 class Bench:

@@ -10,7 +10,7 @@ from pathlib import Path
 
 from harness import Bench
 
-SECTIONS = ["storage", "duplicates", "similarity"]
+SECTIONS = ["storage", "duplicates", "similarity", "photos"]
 
 
 def main(program, *sections):
