@@ -84,11 +84,12 @@ TEST_F(MediaReading, StandsPhotosAndVideosUpright) {
         write(fmt::format("{}.jpg", orientation), jpegFile(stored, {.orientation = orientation}));
         write(fmt::format("{}.png", orientation), pngFile(stored, {.orientation = orientation}));
     }
+    write("turned.heic", heicFile(turned(scene, 270), {.orientation = 6}));
     for (const int degrees : {90, 180, 270})
         writeVideo(pictures / fmt::format("{}.mov", degrees), turned(scene, -degrees), {.rotation = degrees});
 
     const auto assets = load().assets;
-    EXPECT_EQ(assets.size(), 19U);
+    EXPECT_EQ(assets.size(), 20U);
     for (const PhotoAssetInfo& info : assets) {
         EXPECT_EQ(QSize(info.pixelWidth, info.pixelHeight), scene.size()) << info.id.rawValue;
         EXPECT_LT(differenceTo(scene, info.id.rawValue), alike) << info.id.rawValue;
@@ -176,7 +177,9 @@ TEST_F(MediaReading, SurvivesDamageAnywhereInAFileOfAnyFormat) {
     constexpr std::size_t variants = 24;
     constexpr std::size_t headerBytes = 700;
     std::mt19937 random(1);
-    const Files files = everyFormat({.takenAt = "2024:05:03 14:22:09", .zone = "+09:00"});
+    const PhotoTags tags{.takenAt = "2024:05:03 14:22:09", .zone = "+09:00"};
+    Files files = everyFormat(tags);
+    files["dng"] = rawFile(tags);
     for (const auto& [extension, content] : files) {
         for (std::size_t variant = 0; variant < variants; ++variant) {
             std::string damaged = content;

@@ -1,5 +1,7 @@
 #include "photo_library/media/ImageTags.h"
 
+#include "photo_library/media/TiffDirectories.h"
+
 #include <QDate>
 #include <QtEndian>
 
@@ -14,6 +16,7 @@ constexpr auto exifHeader = "Exif\0\0"sv;
 constexpr auto jpegXmpHeader = "http://ns.adobe.com/xap/1.0/\0"sv;
 constexpr auto pngXmpHeader = "XML:com.adobe.xmp\0"sv;
 constexpr auto ratingTag = static_cast<ExifTag>(0x4746);
+/// The EXIF library looks no further.
 constexpr std::size_t exifLimit = 0xFFFF;
 constexpr int segmentLimit = 512;
 
@@ -123,10 +126,10 @@ void readWebpChunks(MediaSource& source, ImageTags& tags) {
     }
 }
 
-void readTiffHead(MediaSource& source, ImageTags& tags) {
-    const std::string head = source.bytes(0, exifLimit);
-    tags.addExif(head);
-    tags.addXmp(head);
+void readTiffDirectories(MediaSource& source, ImageTags& tags) {
+    const TiffDirectories directories = TiffDirectories::gather(source);
+    tags.addExif(directories.exif);
+    tags.addXmp(directories.xmp);
 }
 
 } // namespace
@@ -137,7 +140,7 @@ ImageTags ImageTags::read(MediaSource& source, MediaFormat format) {
     case MediaFormat::jpeg: readJpegSegments(source, tags); break;
     case MediaFormat::png: readPngChunks(source, tags); break;
     case MediaFormat::webp: readWebpChunks(source, tags); break;
-    case MediaFormat::tiff: readTiffHead(source, tags); break;
+    case MediaFormat::tiff: readTiffDirectories(source, tags); break;
     default: break;
     }
     return tags;

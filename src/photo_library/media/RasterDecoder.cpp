@@ -38,6 +38,12 @@ private:
     bool ranOut_ = false;
 };
 
+void configureReaders() {
+    QImageReader::setAllocationLimit(static_cast<int>(decodedPixelLimit * sizeof(QRgb) >> 20) + 1);
+    // Every cancelled thumbnail would be logged as a corrupt file.
+    QLoggingCategory::setFilterRules("qt.gui.imageio*=false");
+}
+
 const char* readerName(MediaFormat format) {
     switch (format) {
     case MediaFormat::jpeg: return "jpeg";
@@ -52,9 +58,8 @@ class RasterDecoder final : public MediaDecoder {
 public:
     RasterDecoder(MediaSource& source, MediaFormat format)
         : source_(source), format_(format), device_(source), reader_(&device_, readerName(format)) {
-        // Every cancelled thumbnail would be logged as a corrupt file.
-        static std::once_flag silenced;
-        std::call_once(silenced, QLoggingCategory::setFilterRules, "qt.gui.imageio*=false");
+        static std::once_flag configured;
+        std::call_once(configured, configureReaders);
         reader_.setAutoDetectImageFormat(false);
         reader_.setAutoTransform(false);
     }

@@ -27,7 +27,7 @@ std::string tiffFile(const QImage& image);
 std::string gifFile(const QImage& image);
 /// With an embedded thumbnail when one is given. Encoding is slow: keep the pictures small.
 std::string heicFile(const QImage& image, const PhotoTags& tags = {}, const QImage& thumbnail = {});
-/// A TIFF header with the tags, as RAW files begin, and no picture.
+/// A TIFF file, as most RAW files are, with its tags at the far end and no picture that could be shown.
 std::string rawFile(const PhotoTags& tags);
 std::string xmpFile(int rating);
 

@@ -36,9 +36,11 @@ std::string encoded(const QImage& image, const char* format, int quality = -1) {
 }
 
 /// A big-endian TIFF header, the main directory, the EXIF directory, and the texts of its three entries.
-std::string exifBlock(const PhotoTags& tags) {
+/// `pixels` stand between the header and the rest.
+std::string exifBlock(const PhotoTags& tags, const std::string& pixels = {}) {
     constexpr std::size_t directorySize = 2 + 3 * 12 + 4;
-    constexpr std::size_t exifDirectory = 8 + directorySize;
+    const std::size_t mainDirectory = 8 + pixels.size();
+    const std::size_t exifDirectory = mainDirectory + directorySize;
     std::string texts;
     const auto number = [](int tag, int value) {
         return big16(tag) + big16(3) + big32(1) + big16(value) + big16(0);
@@ -49,9 +51,9 @@ std::string exifBlock(const PhotoTags& tags) {
         texts += value;
         return big16(tag) + big16(2) + big32(value.size()) + big32(offset);
     };
-    std::string block = "MM\0*"s + big32(8) + big16(3) + number(0x0112, tags.orientation) +
-                        number(0x4746, tags.rating) + big16(0x8769) + big16(4) + big32(1) +
-                        big32(exifDirectory) + big32(0) + big16(3);
+    std::string block = "MM\0*"s + big32(mainDirectory) + pixels + big16(3) +
+                        number(0x0112, tags.orientation) + number(0x4746, tags.rating) + big16(0x8769) +
+                        big16(4) + big32(1) + big32(exifDirectory) + big32(0) + big16(3);
     block += text(0x9003, tags.takenAt);
     block += text(0x9011, tags.zone);
     block += text(0x9291, tags.fraction);
@@ -141,8 +143,11 @@ std::string heicFile(const QImage& image, const PhotoTags& tags, const QImage& t
     check(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &found));
     const std::shared_ptr<heif_encoder> encoder(found, heif_encoder_release);
     check(heif_encoder_set_parameter_string(found, "preset", "ultrafast"));
+    const std::shared_ptr<heif_encoding_options> options(heif_encoding_options_alloc(),
+                                                         heif_encoding_options_free);
+    options->image_orientation = static_cast<heif_orientation>(tags.orientation);
     heif_image_handle* added = nullptr;
-    check(heif_context_encode_image(context.get(), heifImage(image).get(), found, nullptr, &added));
+    check(heif_context_encode_image(context.get(), heifImage(image).get(), found, options.get(), &added));
     const std::shared_ptr<heif_image_handle> primary(added, heif_image_handle_release);
 
     if (!thumbnail.isNull()) {
@@ -167,7 +172,7 @@ std::string heicFile(const QImage& image, const PhotoTags& tags, const QImage& t
 }
 
 std::string rawFile(const PhotoTags& tags) {
-    return exifBlock(tags) + std::string(4096, '\x55');
+    return exifBlock(tags, std::string(100'000, '\x55'));
 }
 
 std::string xmpFile(int rating) {
