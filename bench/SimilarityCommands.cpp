@@ -1,11 +1,10 @@
+#include "CommandLine.h"
 #include "Commands.h"
 #include "photos_core/PhotoIndexStore.h"
 #include "photos_core/similarity/SimilarityAnalyzer.h"
 #include "photos_core/similarity/SimilarityIndexer.h"
 
 #include <fmt/core.h>
-
-#include <ctime>
 
 namespace pebblenix::bench {
 
@@ -18,10 +17,9 @@ void group(const Arguments& arguments) {
         .cache = std::make_shared<SignatureCache>(arguments.folder() / "similarity-cache.json")};
     const SimilarityIndexResult indexed = indexer.index(snapshot->assets);
 
-    const std::clock_t start = std::clock();
-    const auto groups = SimilarityAnalyzer::analyze(snapshot->assets, indexed.signatures);
-    const std::clock_t microseconds = (std::clock() - start) * 1'000'000 / CLOCKS_PER_SEC;
-    fmt::print("groups={} microseconds={}\n", groups.size(), microseconds);
+    std::vector<SimilarGroup> groups;
+    timed([&] { groups = SimilarityAnalyzer::analyze(snapshot->assets, indexed.signatures); });
+    fmt::print("groups={}\n", groups.size());
 }
 
 } // namespace pebblenix::bench

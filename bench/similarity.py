@@ -34,7 +34,7 @@ def make_library(folder, count, pace):
 def run(bench):
     def grouping(folder):
         whole = bench.ours("group", folder)
-        seconds = whole.number("microseconds") / 1e6
+        seconds = whole.number("cpu_microseconds") / 1e6
         return replace(whole, seconds=seconds, cpu_seconds=seconds)
 
     for label, pace in PACES.items():

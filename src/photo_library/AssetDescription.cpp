@@ -46,7 +46,7 @@ PhotoAssetInfo describeAsset(const LibraryFolder& folder, const AssetFiles& asse
         .pixelWidth = metadata.size.width(),
         .pixelHeight = metadata.size.height(),
         .duration = isVideo ? metadata.duration : 0,
-        .creationDate = metadata.capturedAt.value_or(own.status.modifiedAt),
+        .creationDate = metadata.capturedAt.value_or(own.version.modifiedAt),
         .isFavorite = metadata.isFavorite || std::ranges::any_of(companions, isFavoriteMark),
         .resources = asset.resources(),
         .modificationDate = asset.modificationDate(),

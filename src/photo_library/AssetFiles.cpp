@@ -11,7 +11,6 @@ namespace pebblenix {
 namespace {
 
 constexpr double longestLiveClipSeconds = 5;
-constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
 
 bool isImage(const LibraryFile& file) {
     return file.role == FileRole::cameraImage || file.role == FileRole::otherImage;
@@ -74,15 +73,15 @@ std::vector<PhotoResourceInfo> AssetFiles::resources() const {
         resources.push_back({.id = file.resourceID(),
                              .kind = kindOf(file, resources.empty()),
                              .originalFilename = std::string(file.name()),
-                             .estimatedBytes = file.status.size});
+                             .estimatedBytes = file.version.size});
     return resources;
 }
 
 Date AssetFiles::modificationDate() const {
-    std::int64_t latest = 0;
+    Date latest;
     for (const LibraryFile& file : files)
-        latest = std::max(latest, file.status.statusChangeTime);
-    return dateFromFileTime(latest / nanosecondsPerSecond, latest % nanosecondsPerSecond);
+        latest = std::max(latest, file.version.statusChangedAt());
+    return latest;
 }
 
 std::vector<AssetFiles> groupIntoAssets(const LibraryFolder& folder, std::vector<LibraryFile> files,

@@ -55,7 +55,7 @@ void FolderDeleter::deleteAsset(const PhotoAssetInfo& approved, const AssetFiles
     std::vector<Path> paths;
     for (const LibraryFile& file : present->files) {
         const auto fresh = folder_.find(file.path);
-        if (!fresh || fresh->resourceID() != file.resourceID())
+        if (!fresh || fresh->version != file.version)
             throw std::runtime_error(changedReason);
         paths.push_back(folder_.pathOf(file));
     }

@@ -19,13 +19,13 @@ void FolderExporter::exportResource(const PhotoAssetID& asset, const PhotoResour
         throw ResourceError(ResourceError::Kind::missing);
     File file = File::openForReading(folder_.pathOf(*found), FollowLink::no);
     const auto requireListedVersion = [&] {
-        found->status = file.status();
+        found->version = FileVersion::of(file.status());
         if (found->resourceID() != resource.id)
             throw ResourceError(ResourceError::Kind::changed);
     };
 
     requireListedVersion();
-    std::string piece(std::clamp<std::int64_t>(found->status.size, 1, pieceSize), '\0');
+    std::string piece(std::clamp<std::int64_t>(found->version.size, 1, pieceSize), '\0');
     while (const std::size_t count = file.read(piece)) {
         throwIfStopped(stop);
         sink({piece.data(), count});

@@ -2,6 +2,7 @@
 
 #include <fmt/compile.h>
 
+#include <array>
 #include <unordered_map>
 
 namespace pebblenix {
@@ -45,14 +46,24 @@ std::string_view familyOf(std::string_view path) {
     return namesItsOwner ? withoutExtension(stem) : stem;
 }
 
-std::string stampOf(const FileStatus& status) {
-    // No program can set the time of a status change. The device is left out: a reboot may renumber it.
-    return fmt::format(FMT_COMPILE("{:x}-{:x}-{:x}-{:x}"), status.id.inode, status.size,
-                       status.modificationTime, status.statusChangeTime);
+FileVersion FileVersion::of(const FileStatus& status) {
+    return {status.id.inode, status.size, status.modifiedAt, status.statusChangeTime};
+}
+
+Date FileVersion::statusChangedAt() const {
+    return dateFromFileTime(statusChangeTime / std::nano::den, statusChangeTime % std::nano::den);
+}
+
+void FileVersion::appendStamp(std::string& text) const {
+    std::array<char, 80> stamp{};
+    text.append(stamp.data(), fmt::format_to(stamp.data(), FMT_COMPILE("{:x}-{:x}-{:x}-{:x}"), inode, size,
+                                             modifiedAt.time_since_epoch().count(), statusChangeTime));
 }
 
 std::string LibraryFile::resourceID() const {
-    return fmt::format("{}@{}", name(), stampOf(status));
+    std::string id = std::string(name()) + '@';
+    version.appendStamp(id);
+    return id;
 }
 
 } // namespace pebblenix

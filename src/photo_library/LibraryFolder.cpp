@@ -35,11 +35,8 @@ void addEntry(LibraryListing& listing, std::string_view prefix, const std::strin
     if (!status)
         listing.unreadable.push_back(std::string(prefix) + name);
     else if (const auto role = roleOf(name); role && status->isRegular())
-        listing.files.push_back({.path = std::string(prefix) + name, .role = *role, .status = *status});
-}
-
-void sortByPath(LibraryListing& listing) {
-    std::ranges::sort(listing.files, {}, &LibraryFile::path);
+        listing.files.push_back(
+            {.path = std::string(prefix) + name, .role = *role, .version = FileVersion::of(*status)});
 }
 
 } // namespace
@@ -69,7 +66,6 @@ LibraryListing LibraryFolder::list(const std::stop_token& stop) const {
             addEntry(listing, prefix, entry.name, entry.status);
     }
     throwIfStopped(stop);
-    sortByPath(listing);
     return listing;
 }
 
@@ -95,7 +91,6 @@ LibraryListing LibraryFolder::listFamilies(const std::vector<PhotoAssetID>& ids)
                 listing.unreadable.emplace_back(prefix.substr(0, prefix.size() - 1));
         }
     }
-    sortByPath(listing);
     return listing;
 }
 
@@ -107,7 +102,7 @@ std::optional<LibraryFile> LibraryFolder::find(const std::string& path) const {
     const auto status = statusUnlessAbsent(root_ / path);
     if (!status || !status->isRegular())
         return std::nullopt;
-    return LibraryFile{.path = path, .role = *role, .status = *status};
+    return LibraryFile{.path = path, .role = *role, .version = FileVersion::of(*status)};
 }
 
 std::optional<LibraryFile> LibraryFolder::findBeside(const PhotoAssetID& asset,

@@ -8,7 +8,7 @@
 namespace pebblenix {
 
 struct LibraryListing {
-    /// In order of path.
+    /// In the order in which the folders give them, which lasts while those are unchanged.
     std::vector<LibraryFile> files;
     /// The relative paths of the folders and files that are there but could not be examined.
     std::vector<std::string> unreadable;

@@ -10,6 +10,7 @@ namespace {
 
 /// The photo index is written late and may fail, so the token in it need not be the newest.
 constexpr std::size_t olderStatesKept = 2;
+constexpr std::size_t usualRecordSize = 100;
 constexpr std::int64_t stateSizeLimit = 1 << 30;
 
 bool isToken(std::string_view text) {
@@ -20,8 +21,12 @@ bool isToken(std::string_view text) {
 } // namespace
 
 LibraryState::LibraryState(const std::vector<LibraryFile>& files) {
-    for (const LibraryFile& file : files)
-        add(file.path, stampOf(file.status));
+    text_.reserve(files.size() * usualRecordSize);
+    for (const LibraryFile& file : files) {
+        text_.append(file.path).push_back('\0');
+        file.version.appendStamp(text_);
+        text_.push_back('\0');
+    }
 }
 
 void LibraryState::add(std::string_view path, std::string_view stamp) {
@@ -38,7 +43,7 @@ LibraryState::Stamps LibraryState::stamps() const {
     };
     while (!rest.empty()) {
         const std::string_view path = nextField();
-        stamps.emplace_hint(stamps.end(), path, nextField());
+        stamps.emplace(path, nextField());
     }
     return stamps;
 }

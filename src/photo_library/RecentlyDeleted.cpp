@@ -1,5 +1,6 @@
 #include "photo_library/RecentlyDeleted.h"
 
+#include "photo_library/LibraryFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Trash.h"
 
@@ -63,8 +64,7 @@ bool RecentlyDeleted::leadsElsewhere() const {
 
 bool RecentlyDeleted::hasExpired(const std::string& name, Date now) const {
     const FileStatus status = fileStatus(folder_.files() / name);
-    const Date arrivedAt = std::chrono::floor<Date::duration>(
-        std::chrono::sys_time(std::chrono::nanoseconds(status.statusChangeTime)));
+    const Date arrivedAt = FileVersion::of(status).statusChangedAt();
     if (!status.isRegular() || now < arrivedAt + keptFor)
         return false;
     // A record outlives a photo that was dragged back out; a later file of that name is not what it recorded.
