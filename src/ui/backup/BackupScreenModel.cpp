@@ -122,8 +122,8 @@ void BackupScreenModel::scheduleRefresh() {
 }
 
 void BackupScreenModel::refresh() {
-    // The screen can appear during a load, its own or another's, or during other work.
-    if (needsPreparation_ && !photos_->hasPhotoWorkInProgress()) {
+    // The screen can appear before the library is loaded, or during other work.
+    if (needsPreparation_ && photos_->isLibraryShown() && !photos_->hasPhotoWorkInProgress()) {
         needsPreparation_ = false;
         prepareBackup();
     }

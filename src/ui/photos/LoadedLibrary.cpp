@@ -1,5 +1,7 @@
 #include "ui/photos/LoadedLibrary.h"
 
+#include "ui/support/ShareLarge.h"
+
 #include <algorithm>
 
 namespace pebblenix {
@@ -97,7 +99,7 @@ LoadedLibrary LoadedLibrary::withAssets(std::vector<PhotoAssetInfo> assets) cons
         return *this;
 
     LoadedLibrary next = *this;
-    next.catalog = std::make_shared<PhotoCatalog>(std::move(assets));
+    next.catalog = shareLarge<PhotoCatalog>(std::move(assets));
     if (similar) {
         next.similar = std::make_shared<SimilarPhotos>(SimilarPhotos::within(
             *next.catalog, withoutEdited(similar->groups, *catalog, *next.catalog), similar->unavailable));

@@ -2,6 +2,7 @@
 #include "photos_core/backup/BackupEngine.h"
 #include "platform/ByteSum.h"
 #include "ui/photos/PhotosViewModel.h"
+#include "ui/support/ShareLarge.h"
 
 namespace pebblenix {
 namespace {
@@ -112,7 +113,7 @@ void PhotosViewModel::makeBackupPlan() {
     planTask_.start(
         [services = services_, catalog = library_.catalog, scope = backupScope_, folder = *destination_,
          selection = needsSelection ? selection_ : PhotoAssetIDSet()](TaskContext&) {
-            return std::make_shared<const BackupPlan>(planBackup(
+            return shareLarge<BackupPlan>(planBackup(
                 services, BackupScopeResolver::resolve(scope, catalog->assets, selection), folder));
         },
         [this](std::shared_ptr<const BackupPlan> plan) {
@@ -154,7 +155,7 @@ void PhotosViewModel::runBackup(const Done& done) {
                               });
         });
         report(finished);
-        return std::make_shared<const StartedBackup>(std::move(finished));
+        return shareLarge<StartedBackup>(std::move(finished));
     };
     backupTask_.start(std::move(run), [this, done](std::shared_ptr<const StartedBackup> finished) {
         assign(startedBackup_, std::move(finished), &PhotosViewModel::backupChanged);

@@ -1,6 +1,7 @@
 #include "photos_core/backup/BackupAuditor.h"
 #include "photos_core/cleanup/CleanupExecutor.h"
 #include "ui/photos/PhotosViewModel.h"
+#include "ui/support/ShareLarge.h"
 
 #include <algorithm>
 
@@ -21,13 +22,12 @@ Preparation prepare(LoadedLibrary library, const PhotoAssetIDSet& selection,
     if (backup && !withoutBackup) {
         audited = BackupAuditor::audit(backup->job, backup->job.destinationPath);
         if (*audited != backup->job)
-            backup = std::make_shared<StartedBackup>(*audited);
+            backup = shareLarge<StartedBackup>(*audited);
     }
     return {.library = std::move(library),
             .backup = std::move(backup),
-            .plan = std::make_shared<CleanupPlan>(withoutBackup
-                                                      ? CleanupPlan::withoutBackup(selected)
-                                                      : CleanupPlan::verifiedBackup(selected, audited))};
+            .plan = shareLarge<CleanupPlan>(withoutBackup ? CleanupPlan::withoutBackup(selected)
+                                                          : CleanupPlan::verifiedBackup(selected, audited))};
 }
 
 /// When the library cannot tell, the photos stay in view until the next load.

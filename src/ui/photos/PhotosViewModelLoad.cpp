@@ -1,6 +1,7 @@
 #include "photos_core/backup/JobRecovery.h"
 #include "photos_core/cleanup/CleanupReconciler.h"
 #include "ui/photos/PhotosViewModel.h"
+#include "ui/support/ShareLarge.h"
 
 namespace pebblenix {
 namespace {
@@ -13,7 +14,7 @@ PhotoAuthorization obtainAuthorization(const PhotoLibraryProviding& library) {
 PhotosViewModel::BackupJobs unfinishedBackups(const JournalStore& journal) {
     PhotosViewModel::BackupJobs jobs;
     for (BackupJob& job : JobRecovery::unfinishedJobs(journal))
-        jobs.push_back(std::make_shared<BackupJob>(std::move(job)));
+        jobs.push_back(shareLarge<BackupJob>(std::move(job)));
     return jobs;
 }
 

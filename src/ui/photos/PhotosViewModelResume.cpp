@@ -1,5 +1,6 @@
 #include "photos_core/backup/JobRecovery.h"
 #include "ui/photos/PhotosViewModel.h"
+#include "ui/support/ShareLarge.h"
 
 #include <fmt/format.h>
 
@@ -65,9 +66,9 @@ void PhotosViewModel::planResumption(std::shared_ptr<const BackupJob> job) {
         [job = std::move(job), catalog = library_.catalog,
          planner = BackupPlanner{services_.freeSpace}](TaskContext&) {
             const ResumePlan resumed = JobRecovery::resumePlan(*job, job->destinationPath, catalog->assets);
-            return Resumption{.plan = std::make_shared<BackupPlan>(
+            return Resumption{.plan = shareLarge<BackupPlan>(
                                   planner.planResume(resumed.job, catalog->assets, job->destinationPath)),
-                              .backup = std::make_shared<StartedBackup>(resumed.job),
+                              .backup = shareLarge<StartedBackup>(resumed.job),
                               .notice = skippedNotice(resumed)};
         },
         [this](Resumption resumption) { runResumption(std::move(resumption)); },

@@ -45,6 +45,7 @@ void PhotosViewModel::selectAllExceptRecommended(std::span<const PhotoGroupRow> 
 void PhotosViewModel::selectAll(PhotoTab tab) {
     if (hasPhotoWorkInProgress() || flatAssets(tab).empty())
         return;
+    selection_.reserve(selection_.size() + flatAssets(tab).size());
     for (const PhotoAssetInfo& asset : flatAssets(tab))
         selection_.insert(asset.id);
     selectionDidChange();

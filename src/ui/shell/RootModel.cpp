@@ -1,6 +1,7 @@
 #include "ui/shell/RootModel.h"
 
 #include "scanner/FSEventsChangeFeed.h"
+#include "ui/backup/BackupScreenModel.h"
 #include "ui/dashboard/DashboardPageModel.h"
 #include "ui/photos/PhotoAnalysisRunner.h"
 #include "ui/photos/PhotosViewModel.h"
@@ -63,7 +64,17 @@ void RootModel::appear() {
 
 std::map<Destination, Screen> RootModel::makeScreens() {
     std::map<Destination, Screen> screens;
+    if (photosModel_)
+        screens[Destination::backup] = makeBackupScreen();
     return screens;
+}
+
+Screen RootModel::makeBackupScreen() {
+    const auto backup = std::make_shared<BackupScreenModel>(
+        photosModel_, services_.access, services_.fileManager, UserDefaults(services_.places.defaultsFile()));
+    connect(backup.get(), &BackupScreenModel::openPhotosRequested, this,
+            [this] { navigation_->open(Destination::photos); });
+    return uiScreen("backup/PhotoBackupCleanupView.qml", {{"model", backup}});
 }
 
 void RootModel::addDashboard() {
