@@ -3,6 +3,8 @@
 #include "scanner/FSEventsChangeFeed.h"
 #include "ui/backup/BackupScreenModel.h"
 #include "ui/dashboard/DashboardPageModel.h"
+#include "ui/files/DuplicatesViewModel.h"
+#include "ui/files/LargeFilesViewModel.h"
 #include "ui/photos/PhotoAnalysisRunner.h"
 #include "ui/photos/PhotosViewModel.h"
 #include "ui/storage/StorageAnalysisViewModel.h"
@@ -63,9 +65,19 @@ void RootModel::appear() {
 }
 
 std::map<Destination, Screen> RootModel::makeScreens() {
+    const FileScreenServices fileServices{.places = services_.places,
+                                          .access = services_.access,
+                                          .fileManager = services_.fileManager,
+                                          .deleter = services_.deleter};
+    const auto largeFiles = std::make_shared<LargeFilesViewModel>(storage_, fileServices);
+    const auto duplicates = std::make_shared<DuplicatesViewModel>(
+        fileServices, DuplicateFinder{.trash = Trash(services_.places), .cache = services_.hashCache});
+
     std::map<Destination, Screen> screens;
     if (photosModel_)
         screens[Destination::backup] = makeBackupScreen();
+    screens[Destination::largeFiles] = uiScreen("files/LargeFilesView.qml", {{"model", largeFiles}});
+    screens[Destination::duplicates] = uiScreen("files/DuplicatesView.qml", {{"model", duplicates}});
     return screens;
 }
 
