@@ -14,7 +14,8 @@ function(pebblenix_add_qml_layer layer uri)
     list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     list(TRANSFORM headers REPLACE "/[^/]*$" "" OUTPUT_VARIABLE header_folders)
     list(REMOVE_DUPLICATES header_folders)
-    target_include_directories(${target} PRIVATE ${header_folders})
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+                                PROPERTIES INCLUDE_DIRECTORIES "${header_folders}")
 
     pebblenix_files(qml_files *.qml)
     foreach(file IN LISTS qml_files)
