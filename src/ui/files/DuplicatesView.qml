@@ -80,7 +80,7 @@ Item {
             PXEmptyState {
                 anchors.fill: parent
                 visible: root.model.showsGroups && !root.hasGroups
-                symbol: "checkmark.circle"
+                symbol: "tray"
                 title: "중복 파일이 없습니다."
             }
             PXListView {
