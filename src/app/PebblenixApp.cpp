@@ -12,6 +12,7 @@ namespace {
 RootServices makeServices(const Places& places, const DesktopServices& desktop) {
     return {
         .edition = Edition::web,
+        .appVersion = PEBBLENIX_VERSION,
         .places = places,
         .access = desktop.access,
         .fileManager = desktop.fileManager,

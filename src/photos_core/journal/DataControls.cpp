@@ -67,7 +67,7 @@ DataSummary DataControls::summary() const {
 std::int64_t DataControls::clearJournal() const {
     std::int64_t moved = 0;
     std::exception_ptr firstFailure;
-    for (const std::string& name : journal.listOrNothing()) {
+    for (const std::string& name : journal.list()) {
         try {
             // Before its job, so that a failure never strands a file that no summary shows.
             if (const Path outcomes = journal.outcomesFileOf(name); itemExists(outcomes))

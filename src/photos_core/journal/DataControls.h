@@ -27,7 +27,7 @@ struct DataControls {
     /// What cannot be read counts as nothing.
     DataSummary summary() const;
     /// Moves every record to the Trash and returns their number. Tries them all before it throws the first
-    /// failure.
+    /// failure; a folder that cannot be listed is one too.
     std::int64_t clearJournal() const;
     /// Throws `FileError`.
     void clearSignatureCache() const;

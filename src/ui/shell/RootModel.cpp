@@ -5,9 +5,11 @@
 #include "ui/dashboard/DashboardPageModel.h"
 #include "ui/files/DuplicatesViewModel.h"
 #include "ui/files/LargeFilesViewModel.h"
+#include "ui/history/CleanupHistoryViewModel.h"
 #include "ui/photos/PhotoAnalysisRunner.h"
 #include "ui/photos/PhotosViewModel.h"
-#include "ui/storage/StorageAnalysisViewModel.h"
+#include "ui/settings/SettingsViewModel.h"
+#include "ui/storage/StoragePageModel.h"
 #include "ui/support/QtText.h"
 
 namespace pebblenix {
@@ -29,6 +31,31 @@ std::shared_ptr<PhotosViewModel> makePhotos(const RootServices& services) {
     if (!services.photos)
         return nullptr;
     return std::make_shared<PhotosViewModel>(*services.photos, UserDefaults(services.places.defaultsFile()));
+}
+
+Screen storageScreen(const RootServices& services, std::shared_ptr<StorageAnalysisViewModel> storage) {
+    const auto page =
+        std::make_shared<StoragePageModel>(std::move(storage), services.volumes, services.places.home);
+    return uiScreen("storage/StorageAnalysisView.qml", {{"model", page}});
+}
+
+Screen historyScreen(const RootServices& services) {
+    const auto journal = services.photos ? std::optional(services.photos->journal) : std::nullopt;
+    const auto history = std::make_shared<CleanupHistoryViewModel>(services.places.fileCleanupJournal(),
+                                                                   journal, Trash(services.places));
+    return uiScreen("history/CleanupHistoryView.qml", {{"model", history}});
+}
+
+Screen settingsScreen(const RootServices& services, std::shared_ptr<PhotosViewModel> photos) {
+    const auto settings = std::make_shared<SettingsViewModel>(
+        SettingsServices{.photos = services.photos.value(),
+                         .storageIndex = StorageIndexStore::standard(services.places),
+                         .hashCache = services.hashCache,
+                         .trash = Trash(services.places),
+                         .savePanel = services.savePanel,
+                         .appVersion = services.appVersion},
+        std::move(photos));
+    return uiScreen("settings/SettingsView.qml", {{"model", settings}});
 }
 
 std::string reasonWithoutProvider(AnalysisItemID item) {
@@ -74,8 +101,12 @@ std::map<Destination, Screen> RootModel::makeScreens() {
         fileServices, DuplicateFinder{.trash = Trash(services_.places), .cache = services_.hashCache});
 
     std::map<Destination, Screen> screens;
-    if (photosModel_)
+    screens[Destination::storage] = storageScreen(services_, storage_);
+    screens[Destination::history] = historyScreen(services_);
+    if (photosModel_) {
         screens[Destination::backup] = makeBackupScreen();
+        screens[Destination::settings] = settingsScreen(services_, photosModel_);
+    }
     screens[Destination::largeFiles] = uiScreen("files/LargeFilesView.qml", {{"model", largeFiles}});
     screens[Destination::duplicates] = uiScreen("files/DuplicatesView.qml", {{"model", duplicates}});
     return screens;

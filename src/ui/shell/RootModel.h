@@ -20,6 +20,7 @@ class StorageAnalysisViewModel;
 /// What the application hands to its window. A screen whose service is absent is left out.
 struct RootServices {
     Edition edition = Edition::web;
+    std::string appVersion;
     Places places;
     std::shared_ptr<FileAccessProvider> access;
     std::shared_ptr<FileManager> fileManager;
