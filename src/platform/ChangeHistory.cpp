@@ -6,9 +6,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
 #include <chrono>
 
-#include <sys/statvfs.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 
 namespace pebblenix {
 namespace {
@@ -21,14 +25,27 @@ constexpr std::int64_t finestRounding = 10'000'000;
 constexpr std::int64_t coarsestRounding = 2 * nanosecondsPerSecond;
 constexpr std::size_t identityBytes = 16;
 
+/// These keep no status time, or take it from another machine's clock.
+constexpr std::array<std::uint32_t, 6> fileSystemsWithoutHistory{MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC,
+                                                                 NFS_SUPER_MAGIC,   CIFS_SUPER_MAGIC,
+                                                                 SMB2_SUPER_MAGIC,  CEPH_SUPER_MAGIC};
+
 /// Unlike the device number, the file system's own identifier stays the same across restarts.
+std::optional<std::uint64_t> volumeIdentity(const Descriptor& folder) {
+    struct statfs volume {};
+    if (::fstatfs(folder.get(), &volume) != 0 ||
+        std::ranges::count(fileSystemsWithoutHistory, static_cast<std::uint32_t>(volume.f_type)) > 0)
+        return std::nullopt;
+    const auto identifier = std::bit_cast<std::uint64_t>(volume.f_fsid);
+    return identifier == 0 ? std::nullopt : std::optional(identifier);
+}
+
 std::optional<std::string> folderIdentity(const Path& root) {
     try {
         const Descriptor folder = openDirectory(root, FollowLink::yes);
         const auto status = tryFileStatusAt(folder.get(), "");
-        struct statvfs volume {};
-        if (status && ::fstatvfs(folder.get(), &volume) == 0 && volume.f_fsid != 0)
-            return fmt::format("{}:{}:{}", volume.f_fsid, status->id.inode, status->id.birthTime);
+        if (const auto volume = volumeIdentity(folder); volume && status)
+            return fmt::format("{}:{}:{}", *volume, status->id.inode, status->id.birthTime);
     } catch (const FileError&) {
     }
     return std::nullopt;

@@ -10,7 +10,7 @@ namespace pebblenix {
 std::uint64_t currentHistoryMoment();
 
 /// Names the volumes and the very folders that `roots` lead to, and outlasts a restart. Nothing when the
-/// first root cannot be opened or its volume has no identity.
+/// first root cannot be opened or its volume allows no history.
 std::optional<std::string> historyIdentity(const std::vector<Path>& roots);
 
 struct HistoryReplay {

@@ -5,7 +5,7 @@
 #include "platform/ReadAheadPool.h"
 #include "scanner/StorageIndexBuilder.h"
 
-#include <algorithm>
+#include <cerrno>
 
 namespace pebblenix {
 namespace {
