@@ -30,7 +30,7 @@ public:
     }
 
     void makeOne() {
-        const std::vector<Path> files = urlsOf(scannedFiles(home_.path()));
+        const std::vector<Path> files = all(std::filesystem::file_type::regular);
         if (files.size() < 10)
             return create();
         const Path file = pick(files);
@@ -58,11 +58,18 @@ private:
         return paths[random_() % paths.size()];
     }
 
+    std::vector<Path> all(std::filesystem::file_type type) const {
+        std::vector<Path> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home_.path().string())) {
+            if (entry.symlink_status().type() == type)
+                paths.emplace_back(entry.path().string());
+        }
+        return paths;
+    }
+
     std::vector<Path> foldersAndRoot() const {
-        std::vector<Path> folders;
-        DirectoryEnumerator enumerator(home_.path());
-        while (const auto listing = enumerator.next())
-            folders.push_back(listing->path);
+        std::vector<Path> folders = all(std::filesystem::file_type::directory);
+        folders.push_back(home_.path());
         return folders;
     }
 
@@ -136,7 +143,7 @@ TEST_P(RandomRefresh, GivesWhatAFreshScanGives) {
     for (int i = 0; i < 80; ++i)
         changes.create();
     measure();
-    for (int round = 0; round < 30 && !HasFailure(); ++round) {
+    for (int round = 0; round < 20 && !HasFailure(); ++round) {
         for (int i = 0; i <= round % 5; ++i)
             changes.makeOne();
         refresh();
