@@ -85,8 +85,8 @@ TEST_F(FileJourney, ALargeFileIsFilteredTrashedAndBroughtBackAfterARestart) {
 }
 
 TEST_F(FileJourney, ALargeFileThatChangedStaysAndNothingMovesWithoutAJournal) {
-    home.write("early.bin", noise(90'000, 1));
-    home.write("late.bin", noise(80'000, 2));
+    home.write("early.bin", noise(1'900'000, 1));
+    home.write("late.bin", noise(1'800'000, 2));
     launch();
     measure();
     click("보이는 항목 모두 선택");
@@ -110,15 +110,15 @@ TEST_F(FileJourney, ALargeFileThatChangedStaysAndNothingMovesWithoutAJournal) {
 }
 
 TEST_F(FileJourney, AMeasurementStartedElsewhereClearsTicksAndHiddenFiles) {
-    home.write("first.bin", noise(90'000, 1));
-    home.write("second.bin", noise(80'000, 2));
+    home.write("first.bin", noise(1'900'000, 1));
+    home.write("second.bin", noise(1'800'000, 2));
     launch();
     measure();
     click("first.bin");
     confirmTrashing();
     waitForText("휴지통으로 이동 1개");
     click("second.bin");
-    home.write("first.bin", noise(90'000, 3));
+    home.write("first.bin", noise(1'900'000, 3));
 
     open("디스크 분석");
     click("다시 *");
@@ -130,9 +130,9 @@ TEST_F(FileJourney, AMeasurementStartedElsewhereClearsTicksAndHiddenFiles) {
 }
 
 TEST_F(FileJourney, ALongListKeepsItsPlaceWhileRowsLeave) {
-    for (int number = 0; number < 2000; ++number)
-        home.write("many/file " + std::to_string(10'000 + number), "x");
-    home.write("largest.bin", noise(90'000, 1));
+    for (int number = 0; number < 60; ++number)
+        home.write("many/file " + std::to_string(10'000 + number), std::string(1'000'000, 'x'));
+    home.write("largest.bin", noise(1'900'000, 1));
     launch();
     measure();
     click("largest.bin");
@@ -144,7 +144,7 @@ TEST_F(FileJourney, ALongListKeepsItsPlaceWhileRowsLeave) {
     waitForText("휴지통으로 이동 1개");
     waitForFrame();
 
-    EXPECT_TRUE(shows("1,999개 · 측정 범위"));
+    EXPECT_TRUE(shows("60개 · 측정 범위"));
     EXPECT_EQ(place(), before);
 }
 

@@ -33,6 +33,7 @@ Item {
         }
         PXText {
             Layout.fillWidth: true
+            visible: text !== ""
             text: root.title
             horizontalAlignment: Text.AlignHCenter
             font: PX.typo.metric

@@ -8,6 +8,8 @@ PXCard {
     id: root
 
     required property DuplicatesViewModel model
+    // The height beyond which the problem lines scroll.
+    required property real problemsRoom
 
     verticalPadding: PX.space.md
 
@@ -25,13 +27,15 @@ PXCard {
                 font: PX.typo.headline
             }
             PXText { visible: text !== ""; text: root.model.problemsTitle; font: PX.typo.caption; color: PX.palette.warningText }
-            Repeater {
+            PXListView {
+                Layout.fillHeight: false
+                Layout.preferredHeight: Math.min(contentHeight, root.problemsRoom)
+                visible: count > 0
                 model: root.model.problemLines
-
-                PXText {
+                delegate: PXText {
                     required property string modelData
 
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     text: modelData
                     font: PX.typo.caption
                     color: PX.palette.text2

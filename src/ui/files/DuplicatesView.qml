@@ -42,7 +42,7 @@ Item {
         PXIf {
             when: root.model.state === DuplicatesViewModel.Done
 
-            DuplicatesResultBanner { model: root.model }
+            DuplicatesResultBanner { model: root.model; problemsRoom: Math.max(20, root.height - 400) }
         }
         TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress; visible: progress.isKnown }
         PXText {
@@ -80,7 +80,7 @@ Item {
             PXEmptyState {
                 anchors.fill: parent
                 visible: root.model.showsGroups && !root.hasGroups
-                symbol: "tray"
+                symbol: "checkmark.circle"
                 title: "중복 파일이 없습니다."
             }
             PXListView {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pebblenix.Ui
 
-Item {
+PXCardRow {
     id: root
 
     required property LargeFilesViewModel screen
@@ -16,15 +16,12 @@ Item {
     required property bool isSelected
     readonly property bool locked: protectionReason !== ""
 
-    implicitHeight: row.implicitHeight + 2 * PX.space.sm
+    first: index === 0
+    last: index === screen.files.count - 1
+    gap: 0
 
-    PXDivider { x: row.x; width: row.width; visible: root.index > 0 }
+    PXDivider { visible: !root.first }
     RowLayout {
-        id: row
-
-        x: PX.space.lg
-        y: PX.space.sm
-        width: root.width - 2 * x
         opacity: root.locked ? 0.6 : 1
         spacing: PX.space.md
 

@@ -38,21 +38,20 @@ Item {
             PXButton { visible: root.model.canUndo; text: "되돌리기"; onClicked: root.model.undoLastRun() }
         }
         PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.failure; color: PX.palette.dangerText }
-        PXEmptyState {
-            visible: root.model.files.count === 0
-            symbol: "tray"
-            title: "조건에 맞는 파일이 없습니다"
-            description: "필터를 바꾸거나 다시 분석해 보세요."
-        }
-        PXCard {
-            visible: root.model.files.count > 0
-            fillsHeight: true
-            padding: 1
+        PXListPage {
+            padding: 0
+            spacing: PX.space.md
+            model: root.model.files
+            delegate: LargeFileListRow { width: ListView.view.width; screen: root.model }
+            Accessible.role: Accessible.Grouping
+            Accessible.name: "대용량 파일 목록"
 
-            PXListView {
-                model: root.model.files
-                delegate: LargeFileListRow { width: ListView.view.width; screen: root.model }
-                Accessible.name: "대용량 파일 목록"
+            LargeFilesHelp {}
+            PXEmptyState {
+                visible: root.model.files.count === 0
+                symbol: "tray"
+                title: "조건에 맞는 파일이 없습니다"
+                description: "필터를 바꾸거나 다시 분석해 보세요."
             }
         }
         FileSelectionBar {
