@@ -39,15 +39,19 @@ Item {
         }
         PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.failure; color: PX.palette.dangerText }
         PXListPage {
-            padding: 0
+            // Reaches into the page's margins, so that the scroll bar stands beside the rows.
+            Layout.leftMargin: -padding
+            Layout.rightMargin: -padding
+            topPadding: 0
             spacing: PX.space.md
             model: root.model.files
             delegate: LargeFileListRow { width: ListView.view.width; screen: root.model }
             Accessible.role: Accessible.Grouping
             Accessible.name: "대용량 파일 목록"
 
-            LargeFilesHelp {}
+            LargeFilesHelp { visible: root.model.files.count > 0 }
             PXEmptyState {
+                Layout.preferredHeight: 150
                 visible: root.model.files.count === 0
                 symbol: "tray"
                 title: "조건에 맞는 파일이 없습니다"
