@@ -9,6 +9,7 @@ PXCard {
     id: root
 
     required property StoragePageModel model
+    readonly property var rows: model.legend
 
     style: PXCard.Panel
     spacing: PX.space.lg
@@ -17,8 +18,8 @@ PXCard {
         spacing: PX.space.xl
 
         PXRing {
-            slices: root.model.legend.map(row => ({ weight: row.fraction, hatched: row.isEstimated,
-                                                    color: PX.palette.category(row.kind) }))
+            slices: root.rows.map(row => ({ weight: row.fraction, hatched: row.isEstimated,
+                                            color: PX.palette.category(row.kind) }))
 
             ColumnLayout {
                 anchors.centerIn: parent
@@ -66,7 +67,7 @@ PXCard {
             Repeater {
                 id: legend
 
-                model: root.model.legend
+                model: root.rows
 
                 RowLayout {
                     id: line
