@@ -10,6 +10,7 @@ namespace pebblenix {
 namespace {
 
 RootServices makeServices(const Places& places, const DesktopServices& desktop) {
+    const auto deletionPrompt = std::make_shared<PhotoDeletionPrompt>();
     return {
         .edition = Edition::web,
         .appVersion = PEBBLENIX_VERSION,
@@ -19,7 +20,8 @@ RootServices makeServices(const Places& places, const DesktopServices& desktop) 
         .savePanel = desktop.savePanel,
         .volumes = desktop.volumes,
         .hashCache = std::make_shared<FileHashCache>(FileHashCache::standardFile(places)),
-        .photos = livePhotosServices(places, DeletionConfirmation()),
+        .photos = livePhotosServices(places, std::bind_front(&PhotoDeletionPrompt::ask, deletionPrompt)),
+        .deletionPrompt = deletionPrompt,
         .scopeProvider = std::make_shared<HomeScopeProvider>(places.home, places.applications),
         .deleter = std::make_shared<PermanentDeleter>(),
     };

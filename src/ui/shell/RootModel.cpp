@@ -86,6 +86,11 @@ RootModel::RootModel(RootServices services)
     connect(dashboardModel_.get(), &DashboardViewModel::changed, this, &RootModel::takeVolumeName);
 }
 
+RootModel::~RootModel() {
+    // The photos model waits for its work, and that may be waiting for an answer.
+    services_.deletionPrompt->close();
+}
+
 void RootModel::appear() {
     dashboardModel_->load();
     storage_->restoreSavedIndex();

@@ -9,6 +9,7 @@
 #include "scanner/FileHashCache.h"
 #include "ui/dashboard/AnalysisCoordinator.h"
 #include "ui/dashboard/DashboardViewModel.h"
+#include "ui/photos/PhotoDeletionPrompt.h"
 #include "ui/shell/Navigation.h"
 #include "ui/storage/StorageScopeProvider.h"
 
@@ -28,6 +29,8 @@ struct RootServices {
     std::shared_ptr<const VolumeProviding> volumes;
     std::shared_ptr<FileHashCache> hashCache;
     std::optional<PhotosServices> photos;
+    /// Through which the deleter of `photos` asks. Never null.
+    std::shared_ptr<PhotoDeletionPrompt> deletionPrompt = std::make_shared<PhotoDeletionPrompt>();
     std::vector<SidebarEntry> extraSidebar;
     /// The dashboard's analyses that are made outside the shell. They win over the shell's own.
     AnalysisProviders webAnalysis;
@@ -46,13 +49,16 @@ class RootModel : public QObject {
     QML_UNCREATABLE("The application makes it.")
     Q_PROPERTY(pebblenix::Navigation* navigation READ navigation CONSTANT)
     Q_PROPERTY(pebblenix::Screen bottomBar READ bottomBar CONSTANT)
+    Q_PROPERTY(pebblenix::PhotoDeletionPrompt* deletionPrompt READ deletionPrompt CONSTANT)
     Q_PROPERTY(QString volumeName READ volumeName NOTIFY volumeNameChanged)
 
 public:
     explicit RootModel(RootServices services);
+    ~RootModel() override;
 
     Navigation* navigation() const { return navigation_.get(); }
     Screen bottomBar() const { return services_.bottomBar; }
+    PhotoDeletionPrompt* deletionPrompt() const { return services_.deletionPrompt.get(); }
     /// Of the primary volume; empty until the volumes have been read.
     QString volumeName() const { return volumeName_; }
     const AnalysisCoordinator& analysis() const { return *analysis_; }

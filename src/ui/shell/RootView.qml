@@ -53,4 +53,5 @@ Window {
             }
         }
     }
+    PhotoDeletionDialog { prompt: root.model.deletionPrompt }
 }
