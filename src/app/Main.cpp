@@ -5,13 +5,16 @@
 #include <QIcon>
 
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <thread>
 
 namespace pebblenix {
 namespace {
 
-constexpr std::chrono::seconds timeToWindDown{3};
+constexpr std::chrono::seconds hangingTime{3};
+/// In processor time.
+constexpr std::clock_t signOfLife = CLOCKS_PER_SEC / 1000;
 
 /// Where Qt finds no display it explains its plug-ins at length and aborts.
 void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
@@ -21,11 +24,15 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
     std::_Exit(EXIT_FAILURE);
 }
 
-/// Work that hangs in a dead volume cannot be stopped, and must not keep the process without its window.
-/// Nothing is lost by leaving it: journals are written before acting, and stored files replaced atomically.
+/// All work stops with the window, but for a removal, which is seen through so that its journal is whole.
+/// Work that hangs in a dead volume does neither, and must not keep the process without its window.
 void leaveIfWorkHangs() {
     std::thread([] {
-        std::this_thread::sleep_for(timeToWindDown);
+        std::clock_t before = 0;
+        do {
+            before = std::clock();
+            std::this_thread::sleep_for(hangingTime);
+        } while (std::clock() - before > signOfLife);
         std::_Exit(EXIT_SUCCESS);
     }).detach();
 }

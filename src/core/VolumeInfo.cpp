@@ -13,6 +13,13 @@ std::int64_t share(std::int64_t total, std::int64_t percent) {
     return total / 100 * percent + (total % 100 * percent + 99) / 100;
 }
 
+std::string nameOf(const MountedVolume& volume) {
+    if (!volume.label.empty())
+        return volume.label;
+    // The start-up volume seldom has a label here, and a lone slash reads like a mistake.
+    return volume.point == Path("/") ? "시스템 디스크" : std::string(volume.point.name());
+}
+
 } // namespace
 
 std::int64_t VolumeInfo::usedBytes() const {
@@ -29,7 +36,7 @@ std::vector<VolumeInfo> SystemVolumeProvider::volumes() const {
     std::vector<VolumeInfo> volumes;
     for (const MountedVolume& volume : mountedVolumes())
         if (volume.space.total >= 1)
-            volumes.push_back({.name = volume.label.empty() ? std::string(volume.point.name()) : volume.label,
+            volumes.push_back({.name = nameOf(volume),
                                .url = volume.point,
                                .totalBytes = volume.space.total,
                                .availableBytes = volume.space.available,

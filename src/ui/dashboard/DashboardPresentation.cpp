@@ -73,8 +73,7 @@ QVariantList DashboardHeroModel::barSegments() const {
     constexpr std::array opacities{1.0, 0.7, 0.5, 0.35, 0.25};
     QVariantList list;
     for (std::size_t position = 0; position < segments.size(); ++position)
-        list << QVariantMap{{"id", displayText(rawValue(segments[position].item))},
-                            {"weight", static_cast<double>(segments[position].bytes)},
+        list << QVariantMap{{"weight", static_cast<double>(segments[position].bytes)},
                             {"opacity", opacities[std::min(position, opacities.size() - 1)]}};
     return list;
 }

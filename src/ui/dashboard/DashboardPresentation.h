@@ -75,7 +75,7 @@ public:
     bool isRunning() const { return phase == AnalysisBannerPhase::running; }
     bool isDone() const { return phase == AnalysisBannerPhase::done; }
     double totalAsNumber() const { return static_cast<double>(totalBytes.value_or(0)); }
-    /// For each segment its `id`, `weight` and `opacity`.
+    /// For each segment its `weight` and `opacity`.
     QVariantList barSegments() const;
     QString legend() const;
 

@@ -61,7 +61,6 @@ public:
     PhotoDeletionPrompt* deletionPrompt() const { return services_.deletionPrompt.get(); }
     /// Of the primary volume; empty until the volumes have been read.
     QString volumeName() const { return volumeName_; }
-    const AnalysisCoordinator& analysis() const { return *analysis_; }
 
     /// Starts the work that waits for the window to be there.
     Q_INVOKABLE void appear();
