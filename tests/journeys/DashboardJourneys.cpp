@@ -16,6 +16,11 @@ class DashboardJourney : public Journey {
 protected:
     ~DashboardJourney() override { quit(); }
 
+    /// The photo card has a button of the same name, which comes second once the volumes are there.
+    void measureStorage() {
+        waitForText("종류별 사용량: 분석 전");
+        click("분석하기");
+    }
     void holdWorkIn(const Path& folder) { gate.emplace(FileOperation::open, folder, 0); }
     void waitUntilHeld() {
         waitFor("the work to reach the gate", [this] { return gate->isReached(); });
@@ -63,7 +68,7 @@ TEST_F(DashboardJourney, MeasuringFillsTheCardAndTheDonutAndCanBeStopped) {
     addSampleFiles(home.places());
     launch();
     holdWorkIn(home / "Documents");
-    click("분석하기");
+    measureStorage();
     waitForText("종류별 사용량 분석 중…");
     waitUntilHeld();
     screenshot("dashboard-measuring");
@@ -72,10 +77,9 @@ TEST_F(DashboardJourney, MeasuringFillsTheCardAndTheDonutAndCanBeStopped) {
     click("중지");
     gate->open();
     open("개요");
-    waitForText("종류별 사용량: 분석 전");
     EXPECT_TRUE(has("저장공간 분석 전"));
 
-    click("분석하기");
+    measureStorage();
     find("측정된 저장공간 *");
     EXPECT_TRUE(has("동영상, 21MB"));
     EXPECT_TRUE(has("그 외, *"));
@@ -120,7 +124,7 @@ TEST_F(DashboardJourney, WorksFromTheKeyboard) {
     launch();
     for (const Control& control :
          {Control("지금 분석하기"), Control("분석하기"), Control("사진 정리 열기"),
-          Control("검토하기").within("시스템 캐시"), Control("설정").within("사이드바")}) {
+          Control("검토하기").within("큰 동영상"), Control("설정").within("사이드바")}) {
         tabTo(control);
         waitFor(control.name + " to scroll into view", [&] {
             const QQuickItem& item = find(control);
@@ -142,11 +146,13 @@ TEST_F(DashboardJourney, WorksFromTheKeyboard) {
 
 TEST_F(DashboardJourney, EveryRowOfTheSidebarLeadsToItsScreen) {
     launch();
-    for (const QString title : {"디스크 분석", "사진 정리", "대용량 · 중복 파일", "앱 관리 · 삭제",
-                                "스마트 정리", "백업 및 검증", "정리 기록", "설정", "개요"}) {
-        open(title);
+    const Control anyRow = Control("*").within("사이드바");
+    ASSERT_TRUE(has(anyRow.at(1)));
+    for (int row = 0; has(anyRow.at(row)); ++row) {
+        const QString title = find(anyRow.at(row)).property("text").toString();
+        click(anyRow.at(row));
         EXPECT_TRUE(has("MossGrove, " + title));
-        EXPECT_TRUE(isChecked(Control(title).within("사이드바")));
+        EXPECT_TRUE(isChecked(anyRow.at(row)));
     }
 }
 
@@ -176,7 +182,7 @@ TEST_F(DashboardJourney, EndsInTheMiddleOfItsWorkAndStartsAgain) {
     addSamplePhotos(home.places());
     launch();
     holdWorkIn(home.places().pictures);
-    click("분석하기");
+    measureStorage();
     click("지금 분석하기");
     waitUntilHeld();
 

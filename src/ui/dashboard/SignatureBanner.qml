@@ -20,6 +20,8 @@ Rectangle {
     PXShadow { cornerRadius: root.radius; blur: 20; offset: 12; opacity: 0.18 }
     Image {
         anchors.right: parent.right
+        // The pebbles stand in the picture's right half; under the text they move to the middle.
+        anchors.rightMargin: root.stacked ? 0.2 * width : 0
         y: root.stacked ? root.textHeight : (root.height - height) / 2
         height: Math.min(root.pictureHeight, root.height)
         width: height * 35 / 13

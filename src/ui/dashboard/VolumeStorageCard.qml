@@ -40,21 +40,31 @@ PXCard {
         topInset: -PX.space.sm
         bottomInset: -PX.space.sm
         onClicked: root.open()
-        contentItem: ColumnLayout {
+        contentItem: Column {
+            id: figures
+
             spacing: PX.space.md
 
             StorageCardHeader {
+                width: figures.width
                 symbol: root.isInternal ? "internaldrive.fill" : "externaldrive.fill"
                 title: root.name
                 summary: root.summary
 
                 PXSymbol { name: "chevron.right" }
             }
-            PXUsageBar { fraction: root.usedFraction; tint: root.levelColor }
-            StatRow { label: "사용 중"; value: root.used; dot: root.levelColor }
-            StatRow { label: "여유 공간"; value: root.available; dot: PX.palette.success }
-            StatRow { visible: value !== ""; label: "확보 가능"; value: root.reclaimable; dot: PX.palette.text2 }
+            PXUsageBar { width: figures.width; fraction: root.usedFraction; tint: root.levelColor }
+            StatRow { width: figures.width; label: "사용 중"; value: root.used; dot: root.levelColor }
+            StatRow { width: figures.width; label: "여유 공간"; value: root.available; dot: PX.palette.success }
+            StatRow {
+                width: figures.width
+                visible: value !== ""
+                label: "확보 가능"
+                value: root.reclaimable
+                dot: PX.palette.text2
+            }
             PXLabel {
+                width: figures.width
                 visible: text !== ""
                 symbol: "exclamationmark.triangle.fill"
                 text: root.warning
