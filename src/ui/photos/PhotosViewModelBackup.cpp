@@ -146,13 +146,17 @@ void PhotosViewModel::runBackup(const Done& done) {
         const auto report = [&](const BackupJob& job) {
             task.post([publish, progress = tracker.update(job, currentDate())] { publish(progress); });
         };
-        Throttle throttle(secondsBetweenProgressReports);
+        std::optional<Throttle> throttle;
+        const auto reportWhenDue = [&](const BackupJob& job) {
+            if (!throttle)
+                throttle.emplace(secondsBetweenProgressReports);
+            else if (!throttle->isDue())
+                return;
+            report(job);
+        };
         BackupJob finished = BackgroundActivity::shared().run("사진 백업", [&] {
             return engine.run(plan->job, resourcesOf(plan->job, *catalog), plan->job.destinationPath,
-                              task.stopToken(), [&](const BackupJob& job) {
-                                  if (throttle.isDue())
-                                      report(job);
-                              });
+                              task.stopToken(), reportWhenDue);
         });
         report(finished);
         return shareLarge<StartedBackup>(std::move(finished));
