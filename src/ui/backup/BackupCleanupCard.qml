@@ -40,16 +40,10 @@ PXCard {
             text: "정리 계획 만들기"
             enabled: root.model.cleanup.canPlan
             busy: root.model.cleanup.isPreparing
+            onClicked: root.model.cleanupFlow.request()
         }
     }
-    PXNotice {
-        visible: text !== ""
-        tint: PX.palette.warning
-        symbol: "exclamationmark.triangle.fill"
-        text: root.model.cleanup.failure
-        dismissible: true
-        onDismissed: root.model.dismissCleanupOutcome()
-    }
+    CleanupOutcomeBanner { visible: text !== "" && !flow.succeeded; flow: root.model.cleanupFlow }
     PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.cleanup.result; font: PX.typo.bodyStrong }
     BackupCaption {
         visible: root.model.cleanup.result !== ""

@@ -40,7 +40,6 @@ BackupFrame BackupFrame::of(const PhotosViewModel& photos) {
         .isLoading = phase == Phase::idle || phase == Phase::loading,
         .isReady = photos.isLibraryShown(),
         .isBusy = photos.hasPhotoWorkInProgress(),
-        .isDeleting = phase == Phase::cleaning,
         .isLimited = photos.authorization() == PhotoAuthorization::limited,
         .permissionMessage =
             phase == Phase::needsPermission ? permissionText(photos.authorization()) : QString(),

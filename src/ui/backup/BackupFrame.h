@@ -18,7 +18,6 @@ struct BackupFrame {
     Q_PROPERTY(bool isLoading MEMBER isLoading)
     Q_PROPERTY(bool isReady MEMBER isReady)
     Q_PROPERTY(bool isBusy MEMBER isBusy)
-    Q_PROPERTY(bool isDeleting MEMBER isDeleting)
     Q_PROPERTY(bool isLimited MEMBER isLimited)
     Q_PROPERTY(QString permissionMessage MEMBER permissionMessage)
     Q_PROPERTY(QString failureMessage MEMBER failureMessage)
@@ -30,7 +29,6 @@ public:
     bool isLoading = false;
     bool isReady = false;
     bool isBusy = false;
-    bool isDeleting = false;
     bool isLimited = false;
     QString permissionMessage;
     QString failureMessage;

@@ -24,11 +24,10 @@ BackupScreenModel::BackupScreenModel(std::shared_ptr<PhotosViewModel> photos,
       opensFinderWhenDone_(preferences_.boolean(openFinderWhenDoneKey).value_or(true)) {
     refreshTimer_.setSingleShot(true);
     connect(&refreshTimer_, &QTimer::timeout, this, &BackupScreenModel::refresh);
-    for (const auto signal :
-         {&PhotosViewModel::activityChanged, &PhotosViewModel::libraryChanged,
-          &PhotosViewModel::recoveryChanged, &PhotosViewModel::selectionChanged,
-          &PhotosViewModel::backupChanged, &PhotosViewModel::noticeChanged,
-          &PhotosViewModel::cleanupWithoutBackupChanged, &PhotosViewModel::cleanupOutcomeChanged})
+    for (const auto signal : {&PhotosViewModel::activityChanged, &PhotosViewModel::libraryChanged,
+                              &PhotosViewModel::recoveryChanged, &PhotosViewModel::selectionChanged,
+                              &PhotosViewModel::backupChanged, &PhotosViewModel::noticeChanged,
+                              &PhotosViewModel::cleanupWithoutBackupChanged})
         connect(photos_.get(), signal, this, &BackupScreenModel::scheduleRefresh);
     connect(photos_.get(), &PhotosViewModel::backupProgressChanged, this,
             &BackupScreenModel::refreshProgress);
@@ -110,10 +109,6 @@ void BackupScreenModel::startNewBackup() {
 
 void BackupScreenModel::setCleanupWithoutBackup(bool isAllowed) {
     photos_->setCleanupWithoutBackup(isAllowed);
-}
-
-void BackupScreenModel::dismissCleanupOutcome() {
-    photos_->dismissCleanupOutcome();
 }
 
 void BackupScreenModel::scheduleRefresh() {

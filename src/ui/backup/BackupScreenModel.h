@@ -4,6 +4,7 @@
 #include "ui/backup/BackupBarContent.h"
 #include "ui/backup/BackupFrame.h"
 #include "ui/backup/BackupSections.h"
+#include "ui/photos/PhotoCleanupFlow.h"
 #include "ui/support/KeyedListModel.h"
 
 #include <QDateTime>
@@ -28,6 +29,7 @@ class BackupScreenModel : public QObject {
     Q_PROPERTY(pebblenix::BackupDestinationSection destination READ destination NOTIFY changed)
     Q_PROPERTY(pebblenix::BackupVerificationSection verification READ verification NOTIFY changed)
     Q_PROPERTY(pebblenix::BackupCleanupSection cleanup READ cleanup NOTIFY changed)
+    Q_PROPERTY(pebblenix::PhotoCleanupFlow* cleanupFlow READ cleanupFlow CONSTANT)
     Q_PROPERTY(pebblenix::BackupBarContent bar READ bar NOTIFY changed)
     Q_PROPERTY(pebblenix::BackupProgressLine progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QDateTime periodFrom READ periodFrom NOTIFY periodChanged)
@@ -45,6 +47,7 @@ public:
     BackupDestinationSection destination() const { return content_.destination; }
     BackupVerificationSection verification() const { return content_.verification; }
     BackupCleanupSection cleanup() const { return content_.cleanup; }
+    PhotoCleanupFlow* cleanupFlow() { return &cleanupFlow_; }
     BackupBarContent bar() const { return content_.bar; }
     BackupProgressLine progress() const { return progress_; }
     QDateTime periodFrom() const { return periodFrom_; }
@@ -69,7 +72,6 @@ public:
     Q_INVOKABLE void startNewBackup();
 
     Q_INVOKABLE void setCleanupWithoutBackup(bool isAllowed);
-    Q_INVOKABLE void dismissCleanupOutcome();
 
 Q_SIGNALS:
     void changed();
@@ -102,6 +104,7 @@ private:
     std::shared_ptr<FileAccessProvider> access_;
     std::shared_ptr<FileManager> fileManager_;
     UserDefaults preferences_;
+    PhotoCleanupFlow cleanupFlow_{photos_};
 
     bool isShown_ = false;
     bool needsPreparation_ = false;

@@ -68,7 +68,6 @@ BackupCleanupSection BackupCleanupSection::of(const PhotosViewModel& photos) {
         !photos.hasPhotoWorkInProgress() && photos.phase() != PhotosViewModel::Phase::cleaned;
     const std::int64_t selected = std::ssize(photos.selection());
     const std::int64_t deletable = withoutBackup ? selected : photos.verifiedSelectionCount();
-    const std::optional<CleanupOutcome>& outcome = photos.cleanupOutcome();
     return {
         .withoutBackup = withoutBackup,
         .isEditable = isEditable,
@@ -81,7 +80,6 @@ BackupCleanupSection BackupCleanupSection::of(const PhotosViewModel& photos) {
                 : composeText(
                       "선택한 {}개 중 백업이 검증된 사진은 {}개입니다. 검증되지 않은 사진은 정리 대상에서 제외됩니다.",
                       formatCount(selected), formatCount(deletable)),
-        .failure = outcome && !outcome->succeeded ? displayText(outcome->message) : QString(),
         .result = deletionResult(photos.cleanupReport()),
     };
 }

@@ -83,7 +83,6 @@ struct BackupCleanupSection {
     Q_PROPERTY(bool canPlan MEMBER canPlan)
     Q_PROPERTY(bool isPreparing MEMBER isPreparing)
     Q_PROPERTY(QString selectionText MEMBER selectionText)
-    Q_PROPERTY(QString failure MEMBER failure)
     Q_PROPERTY(QString result MEMBER result)
 
 public:
@@ -93,8 +92,6 @@ public:
     bool canPlan = false;
     bool isPreparing = false;
     QString selectionText;
-    /// Why the last attempt deleted nothing.
-    QString failure;
     QString result;
 
     static BackupCleanupSection of(const PhotosViewModel& photos);

@@ -45,6 +45,8 @@ Item {
         }
         BackupBar { visible: root.model.frame.isReady; model: root.model }
     }
+    DeletingPhotosCard { flow: root.model.cleanupFlow }
+    CleanupApprovalSheet { flow: root.model.cleanupFlow }
 
     component BackButton: PXButton {
         role: PXButton.Tertiary
