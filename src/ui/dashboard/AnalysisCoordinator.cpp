@@ -39,7 +39,8 @@ AnalysisCoordinator::~AnalysisCoordinator() {
 
 std::vector<AnalysisItemID> AnalysisCoordinator::orderedItems() const {
     auto items = visible_;
-    std::ranges::stable_partition(items, [this](AnalysisItemID item) { return !isUnavailable(item); });
+    std::stable_partition(items.begin(), items.end(),
+                          [this](AnalysisItemID item) { return !isUnavailable(item); });
     return items;
 }
 
