@@ -1,6 +1,10 @@
 #include "advanced_ui/AdvancedSidebar.h"
 
 #include "advanced_ui/MaintenanceAnalyses.h"
+#include "advanced_ui/apps/AppsViewModel.h"
+#include "advanced_ui/caches/CachesViewModel.h"
+#include "advanced_ui/leftovers/OrphanViewModel.h"
+#include "advanced_ui/support/AdvancedScreen.h"
 #include "ui/support/TaskRunner.h"
 
 namespace pebblenix {
@@ -28,8 +32,22 @@ private:
 
 } // namespace
 
-std::vector<SidebarEntry> AdvancedSidebar::entries(const MaintenanceServices& /*services*/) {
-    return {};
+std::vector<SidebarEntry> AdvancedSidebar::entries(const MaintenanceServices& services) {
+    return {
+        {.id = SidebarEntry::appsID,
+         .title = "앱 관리",
+         .symbol = "app.badge",
+         .summary = "앱 용량과 남은 데이터를 확인하고, 앱과 찌꺼기를 안전하게 제거합니다.",
+         .content = advancedScreen("apps/AppManagementView.qml",
+                                   {{"apps", std::make_shared<AppsViewModel>(services)},
+                                    {"orphans", std::make_shared<OrphanViewModel>(services)}})},
+        {.id = SidebarEntry::cachesID,
+         .title = "캐시 정리",
+         .symbol = "sparkles",
+         .summary = "안전하게 지울 수 있는 캐시를 찾아 휴지통으로 보냅니다.",
+         .content = advancedScreen("caches/CachesView.qml",
+                                   {{"model", std::make_shared<CachesViewModel>(services)}})},
+    };
 }
 
 AnalysisProviders AdvancedSidebar::analysisProviders(const MaintenanceServices& services) {

@@ -1,5 +1,6 @@
 #include "app/PebblenixApp.h"
 
+#include "advanced_ui/AdvancedSidebar.h"
 #include "photo_library/LivePhotosServices.h"
 #include "ui/shell/RootModel.h"
 
@@ -11,6 +12,12 @@ namespace {
 
 RootServices makeServices(const Places& places, const DesktopServices& desktop) {
     const auto deletionPrompt = std::make_shared<PhotoDeletionPrompt>();
+    const auto hashCache = std::make_shared<FileHashCache>(FileHashCache::standardFile(places));
+    const MaintenanceServices maintenance{{.places = places,
+                                           .access = desktop.access,
+                                           .fileManager = desktop.fileManager,
+                                           .deleter = std::make_shared<PermanentDeleter>()},
+                                          hashCache};
     return {
         .edition = Edition::web,
         .appVersion = PEBBLENIX_VERSION,
@@ -19,11 +26,13 @@ RootServices makeServices(const Places& places, const DesktopServices& desktop) 
         .fileManager = desktop.fileManager,
         .savePanel = desktop.savePanel,
         .volumes = desktop.volumes,
-        .hashCache = std::make_shared<FileHashCache>(FileHashCache::standardFile(places)),
+        .hashCache = hashCache,
         .photos = livePhotosServices(places, std::bind_front(&PhotoDeletionPrompt::ask, deletionPrompt)),
         .deletionPrompt = deletionPrompt,
+        .extraSidebar = AdvancedSidebar::entries(maintenance),
+        .webAnalysis = AdvancedSidebar::analysisProviders(maintenance),
         .scopeProvider = std::make_shared<HomeScopeProvider>(places.home, places.applications),
-        .deleter = std::make_shared<PermanentDeleter>(),
+        .deleter = maintenance.deleter,
     };
 }
 

@@ -25,10 +25,12 @@ Undone undoRun(const TrashRunReport& run, const Trash& trash) {
 RemovalFlow::RemovalFlow(Trash trash, bool canDeleteImmediately)
     : trash_(std::move(trash)), canDeleteImmediately_(canDeleteImmediately) {}
 
-void RemovalFlow::ask(TrashPlan plan) {
+void RemovalFlow::ask(TrashPlan plan, bool needsReview) {
     plan_ = std::move(plan);
     isConfirming_ = true;
     isAcknowledged_ = false;
+    needsReview_ = needsReview;
+    isReviewed_ = false;
     Q_EMIT changed();
 }
 
@@ -43,6 +45,15 @@ void RemovalFlow::setDeleteImmediately(bool isOn) {
 void RemovalFlow::setAcknowledged(bool isAcknowledged) {
     if (std::exchange(isAcknowledged_, isAcknowledged) != isAcknowledged)
         Q_EMIT changed();
+}
+
+void RemovalFlow::setReviewed(bool isReviewed) {
+    if (std::exchange(isReviewed_, isReviewed) != isReviewed)
+        Q_EMIT changed();
+}
+
+bool RemovalFlow::canConfirm() const {
+    return isConfirming_ && (!deleteImmediately_ || isAcknowledged_) && (!needsReview_ || isReviewed_);
 }
 
 void RemovalFlow::confirm() {

@@ -22,6 +22,8 @@ class RemovalFlow : public QObject {
     Q_PROPERTY(bool canDeleteImmediately READ canDeleteImmediately CONSTANT)
     Q_PROPERTY(bool deleteImmediately READ deleteImmediately WRITE setDeleteImmediately NOTIFY changed)
     Q_PROPERTY(bool isAcknowledged READ isAcknowledged WRITE setAcknowledged NOTIFY changed)
+    Q_PROPERTY(bool needsReview READ needsReview NOTIFY changed)
+    Q_PROPERTY(bool isReviewed READ isReviewed WRITE setReviewed NOTIFY changed)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY changed)
     Q_PROPERTY(pebblenix::TrashProgressModel* progress READ progress CONSTANT)
@@ -32,8 +34,9 @@ public:
 
     RemovalFlow(Trash trash, bool canDeleteImmediately);
 
-    /// Opens the confirmation of `plan`, with the acknowledgement cleared.
-    void ask(TrashPlan plan = {});
+    /// Opens the confirmation of `plan`, with both acknowledgements cleared. With `needsReview` the user
+    /// must also say that they have looked at its doubtful items.
+    void ask(TrashPlan plan = {}, bool needsReview = false);
     bool isConfirming() const { return isConfirming_; }
     /// What was last asked about; empty once it is confirmed.
     const TrashPlan& plan() const { return plan_; }
@@ -44,7 +47,10 @@ public:
     void setDeleteImmediately(bool isOn);
     bool isAcknowledged() const { return isAcknowledged_; }
     void setAcknowledged(bool isAcknowledged);
-    bool canConfirm() const { return isConfirming_ && (!deleteImmediately_ || isAcknowledged_); }
+    bool needsReview() const { return needsReview_; }
+    bool isReviewed() const { return isReviewed_; }
+    void setReviewed(bool isReviewed);
+    bool canConfirm() const;
 
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void cancel();
@@ -86,6 +92,8 @@ private:
     bool isConfirming_ = false;
     bool deleteImmediately_ = false;
     bool isAcknowledged_ = false;
+    bool needsReview_ = false;
+    bool isReviewed_ = false;
     TrashProgressModel progress_;
     std::optional<TrashRunReport> lastRun_;
     TaskRunner task_;

@@ -1,0 +1,22 @@
+#include "advanced_ui/apps/IconPainter.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+
+namespace pebblenix {
+
+IconPainter::IconPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &IconPainter::changed, this, [this] { update(); });
+}
+
+void IconPainter::paint(QPainter* painter) {
+    if (isEmpty())
+        return;
+    QRectF frame({}, QSizeF(image_.size()).scaled(size(), Qt::KeepAspectRatio));
+    frame.moveCenter(boundingRect().center());
+    // The painter's own scaling skips pixels when it shrinks by much.
+    const QSize pixels = (frame.size() * window()->effectiveDevicePixelRatio()).toSize();
+    painter->drawImage(frame, image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace pebblenix

@@ -1,0 +1,10 @@
+import QtQuick.Layouts
+import Pebblenix.Ui
+
+// A quiet line across a column. It takes no room without a text.
+PXText {
+    Layout.fillWidth: true
+    visible: text !== ""
+    font: PX.typo.caption
+    color: PX.palette.text2
+}

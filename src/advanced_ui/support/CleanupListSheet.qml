@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Pebblenix.Advanced
+import Pebblenix.Ui
+
+// The confirmation of a CleanupListModel's plan.
+RemovalSheet {
+    id: root
+
+    required property CleanupListModel model
+    // What will become of the items, with and without the Trash.
+    required property string trashText
+    required property string permanentText
+    required property string reviewText
+
+    flow: model.removal
+    confirmText: permanent ? "바로 삭제" : "휴지통으로 이동"
+    confirmEnabled: flow.canConfirm && model.hasPlannedItems
+
+    PXText { Layout.fillWidth: true; text: root.model.planText }
+    PXText {
+        Layout.fillWidth: true
+        text: root.permanent ? root.permanentText : root.trashText
+        color: root.permanent ? PX.palette.dangerText : PX.palette.text2
+    }
+    DeleteImmediatelyOption { flow: root.flow }
+    Caption { text: root.model.notice; color: PX.palette.warningText }
+    PXCheckBox {
+        visible: root.flow.needsReview
+        text: root.reviewText
+        checked: root.flow.isReviewed
+        onClicked: root.flow.isReviewed = !checked
+    }
+}
