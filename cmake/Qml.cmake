@@ -2,10 +2,12 @@ set(PEBBLENIX_QT_HEADERS <QAbstractListModel> <QObject> <QString> <QTimer> <QVar
 
 # Makes the current folder the static QML module `uri`, linked with the other arguments. Its C++ is the
 # library `pebblenix_<layer>`; a program that loads its QML links `pebblenix_<layer>plugin` and adds
-# "qrc:/qt/qml" to its engine's import paths. Pictures are built in beside the QML files.
+# "qrc:/qt/qml" to its engine's import paths. Pictures are built in beside the QML files. The modules
+# after `USES_MODULES` are those whose types its C++ properties have.
 function(pebblenix_add_qml_layer layer uri)
     set(target pebblenix_${layer})
-    pebblenix_add_layer(${layer} ${ARGN} Qt6::Quick)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" USES_MODULES)
+    pebblenix_add_layer(${layer} ${arg_UNPARSED_ARGUMENTS} Qt6::Quick)
     target_precompile_headers(${target} PRIVATE ${PEBBLENIX_QT_HEADERS})
     pebblenix_use_moc(${target})
 
@@ -40,7 +42,7 @@ function(pebblenix_add_qml_layer layer uri)
         RESOURCE_PREFIX /qt/qml
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${uri_path}
         IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
-        DEPENDENCIES QtQuick
+        DEPENDENCIES QtQuick ${arg_USES_MODULES}
         QML_FILES ${qml_files}
         RESOURCES ${pictures}
         ${no_cachegen})

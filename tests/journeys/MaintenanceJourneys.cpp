@@ -3,8 +3,6 @@
 #include "support/FileGate.h"
 #include "ui/support/QtText.h"
 
-#include <filesystem>
-
 namespace pebblenix::test {
 namespace {
 
@@ -258,36 +256,6 @@ TEST_F(MaintenanceJourney, TheDashboardCountsCachesAndLeftoversThatAreNotProtect
     click("지금 분석하기");
     waitForText("13개 항목 · 검토 필요 항목 10개 포함");
     waitForText("4개 항목 · 검토 필요 2개 포함");
-}
-
-TEST_F(MaintenanceJourney, Look) {
-    launch();
-    openApp("Lumen Studio");
-    click("제거…");
-    gate.emplace(FileOperation::move, home.places().trashRoot(), 6);
-    click("휴지통으로 이동");
-    waitForText("옮기는 중");
-    screenshot("apps-progress");
-    gate->open();
-    waitForText("옮겼습니다");
-    click("삭제된 앱의 찌꺼기*");
-    click("확실한 항목 모두 선택");
-    click("휴지통으로 이동…");
-    home.write("Library/Preferences/test.oldtown.Sketchpad.plist", "changed");
-    click("휴지통으로 이동");
-    waitForText("일부만");
-    screenshot("leftovers-partial");
-    quit();
-    for (const char* n : {"Library", "Applications", ".npm", ".cache", ".gradle"})
-        std::filesystem::remove_all((home / n).string());
-    launch();
-    open("앱 관리 · 삭제");
-    waitForText("앱을 찾지");
-    screenshot("apps-empty");
-    click("삭제된 앱의 찌꺼기*");
-    screenshot("leftovers-empty");
-    openCaches();
-    screenshot("caches-empty");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "maintenance/apps/InstalledApp.h"
 
 #include <QImage>
+#include <QVariant>
 
 namespace pebblenix {
 
@@ -12,7 +13,7 @@ struct AppRow {
     Q_GADGET
     QML_VALUE_TYPE(appRow)
     Q_PROPERTY(QString key MEMBER key CONSTANT)
-    Q_PROPERTY(QImage appIcon MEMBER icon CONSTANT)
+    Q_PROPERTY(QVariant appIcon READ appIcon CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(pebblenix::Badge badge READ badge CONSTANT)
@@ -24,6 +25,7 @@ public:
     /// Reads the icon from the disk.
     static AppRow read(InstalledApp app);
 
+    QVariant appIcon() const { return icon; }
     QString name() const;
     QString version() const;
     Badge badge() const;

@@ -10,13 +10,14 @@ IconPainter::IconPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void IconPainter::paint(QPainter* painter) {
-    if (isEmpty())
+    const auto image = image_.value<QImage>();
+    if (image.isNull())
         return;
-    QRectF frame({}, QSizeF(image_.size()).scaled(size(), Qt::KeepAspectRatio));
+    QRectF frame({}, QSizeF(image.size()).scaled(size(), Qt::KeepAspectRatio));
     frame.moveCenter(boundingRect().center());
     // The painter's own scaling skips pixels when it shrinks by much.
     const QSize pixels = (frame.size() * window()->effectiveDevicePixelRatio()).toSize();
-    painter->drawImage(frame, image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter->drawImage(frame, image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace pebblenix

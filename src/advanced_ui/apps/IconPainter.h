@@ -9,20 +9,21 @@ namespace pebblenix {
 class IconPainter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image MEMBER image_ NOTIFY changed)
+    /// Holds a `QImage`, which QML's tools know no name for.
+    Q_PROPERTY(QVariant image MEMBER image_ NOTIFY changed)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
 
 public:
     explicit IconPainter(QQuickItem* parent = nullptr);
 
-    bool isEmpty() const { return image_.isNull(); }
+    bool isEmpty() const { return image_.value<QImage>().isNull(); }
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
     void changed();
 
 private:
-    QImage image_;
+    QVariant image_;
 };
 
 } // namespace pebblenix

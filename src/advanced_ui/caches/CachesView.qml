@@ -62,14 +62,14 @@ ColumnLayout {
         TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress; visible: progress.isKnown }
         RemovalResultCard { result: root.model.result; canUndo: root.model.canUndo; onUndoRequested: root.model.undo() }
         PXProgressLabel {
-            Layout.preferredHeight: 280
+            Layout.preferredHeight: 240
             visible: !root.model.isLoaded
             stacked: true
             text: "캐시 크기를 계산하는 중…"
         }
         PXEmptyState {
             Layout.fillHeight: false
-            Layout.preferredHeight: 280
+            Layout.preferredHeight: 240
             visible: root.model.isLoaded && !root.hasRows
             symbol: "sparkles"
             description: "정리할 수 있는 캐시를 찾지 못했습니다."
