@@ -30,7 +30,9 @@ PXCard {
         rowSpacing: PX.space.md
 
         ColumnLayout {
-            Layout.alignment: Qt.AlignBottom
+            Layout.fillWidth: root.narrow
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: root.narrow ? 0 : PX.space.md
             spacing: PX.space.xs
 
             PXText { text: root.model.totalText; font: PX.typo.metric }
