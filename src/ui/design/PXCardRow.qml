@@ -14,7 +14,8 @@ Item {
     property real gap: PX.space.md
     property real verticalPadding: PX.space.xs
     property alias spacing: column.spacing
-    property alias borderColor: card.border.color
+    property color borderColor: PX.palette.border
+    property int borderWidth: 1
 
     implicitHeight: slice.height + (last ? gap : 0)
 
@@ -26,14 +27,12 @@ Item {
         clip: true
 
         Rectangle {
-            id: card
-
             anchors.fill: parent
             anchors.topMargin: root.first ? 0 : -radius
             anchors.bottomMargin: root.last ? 0 : -radius
             radius: PX.radius.card
             color: PX.palette.surface
-            border.color: PX.palette.border
+            border { width: root.borderWidth; color: root.borderColor }
         }
     }
     ColumnLayout {

@@ -25,6 +25,11 @@ Item {
         list.positionViewAtIndex(index, ListView.Beginning)
     }
 
+    function scrollToTop() {
+        list.positionViewAtBeginning()
+        list.contentY = list.originY - list.topMargin
+    }
+
     Layout.fillWidth: true
     Layout.fillHeight: true
     clip: true

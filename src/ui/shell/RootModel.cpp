@@ -7,6 +7,7 @@
 #include "ui/files/LargeFilesViewModel.h"
 #include "ui/history/CleanupHistoryViewModel.h"
 #include "ui/photos/PhotoAnalysisRunner.h"
+#include "ui/photos/PhotosScreenModel.h"
 #include "ui/photos/PhotosViewModel.h"
 #include "ui/settings/SettingsViewModel.h"
 #include "ui/storage/StoragePageModel.h"
@@ -109,12 +110,20 @@ std::map<Destination, Screen> RootModel::makeScreens() {
     screens[Destination::storage] = storageScreen(services_, storage_);
     screens[Destination::history] = historyScreen(services_);
     if (photosModel_) {
+        screens[Destination::photos] = makePhotosScreen();
         screens[Destination::backup] = makeBackupScreen();
         screens[Destination::settings] = settingsScreen(services_, photosModel_);
     }
     screens[Destination::largeFiles] = uiScreen("files/LargeFilesView.qml", {{"model", largeFiles}});
     screens[Destination::duplicates] = uiScreen("files/DuplicatesView.qml", {{"model", duplicates}});
     return screens;
+}
+
+Screen RootModel::makePhotosScreen() {
+    const auto photos = std::make_shared<PhotosScreenModel>(photosModel_);
+    connect(photos.get(), &PhotosScreenModel::openBackupRequested, this,
+            [this] { navigation_->open(Destination::backup); });
+    return uiScreen("photos/PhotosScreen.qml", {{"model", photos}});
 }
 
 Screen RootModel::makeBackupScreen() {

@@ -71,6 +71,7 @@ Q_SIGNALS:
 private:
     /// All but the dashboard and those of the extra sidebar entries.
     std::map<Destination, Screen> makeScreens();
+    Screen makePhotosScreen();
     Screen makeBackupScreen();
     void addDashboard();
     void takeVolumeName();
