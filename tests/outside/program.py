@@ -1,0 +1,123 @@
+"""The running program as a user meets it: read through the accessibility bus, worked with a real pointer."""
+
+import os
+import subprocess
+import tempfile
+import time
+from fnmatch import fnmatchcase
+
+import pyatspi
+from gi.repository import GLib
+from Xlib import X, display
+from Xlib.ext import xtest
+from Xlib.protocol.event import ClientMessage
+
+PATIENCE_SECONDS = 60
+
+
+class Failure(Exception):
+    pass
+
+
+def require(holds, otherwise):
+    if not holds:
+        raise Failure(otherwise)
+
+
+def visible_below(node):
+    for child in node:
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            yield child
+            yield from visible_below(child)
+
+
+class Program:
+    """Names are patterns, in which * stands for any text."""
+
+    def __init__(self, path):
+        self._screen = display.Display()
+        self._desktop = pyatspi.Registry.getDesktop(0)
+        self._output = tempfile.TemporaryFile()
+        self._process = subprocess.Popen(
+            [path],
+            env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
+            stdout=self._output,
+            stderr=subprocess.STDOUT,
+        )
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self._process.kill()
+        self._process.wait()
+
+    def output(self):
+        self._output.seek(0)
+        return self._output.read().decode(errors="replace")
+
+    def wait_for(self, what, attempt):
+        """The first true result of `attempt`."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while time.monotonic() < deadline:
+            require(self._process.poll() is None, f"the program ended with {self._process.returncode}")
+            try:
+                if result := attempt():
+                    return result
+            except (GLib.Error, LookupError):
+                pass  # An item went away while it was being read.
+            time.sleep(0.05)
+        shown = [item.name for item in self._items() if item.name]
+        raise Failure(f"waited in vain for {what}; the window shows {shown}")
+
+    def see(self, name):
+        self.wait_for(f"'{name}'", lambda: self._find(name) is not None)
+
+    def click(self, name, within=None):
+        last_place = None
+
+        def resting_place():
+            nonlocal last_place
+            control = self._find(name, within, must_be_usable=True)
+            place, last_place = last_place, None if control is None else self._middle_of(control)
+            return place == last_place and place
+
+        x, y = self.wait_for(f"the control '{name}'", resting_place)
+        xtest.fake_input(self._screen, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self._screen, X.ButtonPress, 1)
+        xtest.fake_input(self._screen, X.ButtonRelease, 1)
+        self._screen.sync()
+
+    def close_window(self):
+        """Asks as a window manager does, and gives the program's exit status."""
+        atom = self._screen.intern_atom
+        for window in self._screen.screen().root.query_tree().children:
+            if window.get_attributes().map_state == X.IsViewable:
+                request = (32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])
+                window.send_event(ClientMessage(window=window, client_type=atom("WM_PROTOCOLS"), data=request))
+        self._screen.sync()
+        return self._process.wait(PATIENCE_SECONDS)
+
+    def _items(self):
+        for application in self._desktop:
+            if application is not None:
+                yield from visible_below(application)
+
+    def _find(self, name, within=None, must_be_usable=False):
+        scope = self._find(within) if within else None
+        if within and scope is None:
+            return None
+        for item in visible_below(scope) if within else self._items():
+            if fnmatchcase(item.name, name) and (not must_be_usable or self._is_usable(item)):
+                return item
+        return None
+
+    @staticmethod
+    def _is_usable(item):
+        is_text = item.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_HEADING, pyatspi.ROLE_DIALOG)
+        return not is_text and item.getState().contains(pyatspi.STATE_ENABLED)
+
+    @staticmethod
+    def _middle_of(item):
+        box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x + box.width // 2, box.y + box.height // 2

@@ -1,0 +1,82 @@
+"""Takes the program through every screen and one removal with its undo. scripts/smoke prepares its home."""
+
+import json
+import os
+import sys
+from pathlib import Path
+
+from program import Failure, Program, require
+
+HOME = Path.home()
+DATA = HOME / ".local/share"
+
+# Each row of the sidebar, and something that only its screen shows.
+SCREENS = {
+    "개요": "Mac의 공간을 더 가볍게.",
+    "디스크 분석": "공간을 차지하는 파일을 확인합니다.",
+    "백업 및 검증": "모든 사진 · 25장*",
+    "정리 기록": "지난 정리 작업과*",
+    "설정": "Pebblenix를 원하는*",
+}
+
+
+def files_below(folder):
+    """Tells a file that came back from a copy of it, without reading a gigabyte."""
+    statuses = {path: path.stat() for path in folder.rglob("*") if path.is_file()}
+    return {path: (status.st_ino, status.st_size, status.st_mtime_ns) for path, status in statuses.items()}
+
+
+def open_screen(program, title):
+    program.click(title, within="사이드바")
+    program.see(f"*, {title}")
+
+
+def visit_every_screen(program):
+    for title, landmark in SCREENS.items():
+        open_screen(program, title)
+        program.see(landmark)
+        print(f"Opened {title}", flush=True)
+
+
+def remove_and_undo(program):
+    video = HOME / "Movies/제주 여행 원본.mov"
+    trash = DATA / "Trash/files"
+    before = files_below(video.parent)
+
+    open_screen(program, "대용량 · 중복 파일")
+    program.click("분석 시작")
+    program.click(video.name)
+    program.click("휴지통으로 이동…")
+    program.click("휴지통으로 이동")
+    program.see("*휴지통으로 이동 1개*")
+    require(files_below(trash) == {trash / video.name: before[video]}, "the Trash does not hold just that file")
+    require(files_below(video.parent).keys() == before.keys() - {video}, "not just that file has left")
+    journals = [json.loads(path.read_bytes()) for path in DATA.glob("Pebblenix/FileCleanup/run-*.json")]
+    recorded = [record["original"] for journal in journals for record in journal["records"]]
+    require(recorded == [str(video)], f"the journal records {recorded}")
+
+    program.click("되돌리기")
+    program.see("1개를 원래 위치로 되돌렸습니다.*")
+    require(files_below(video.parent) == before and not files_below(trash), "the file did not come back")
+    print("Removed a file and put it back", flush=True)
+
+
+def main():
+    require(os.geteuid() != 0, "this must not run as root")
+    with Program(sys.argv[1]) as program:
+        try:
+            remove_and_undo(program)
+            visit_every_screen(program)
+            status = program.close_window()
+        finally:
+            print(program.output(), end="", file=sys.stderr)
+        require(status == 0, f"closing the window ended the program with {status}")
+        require(not program.output(), "the program printed the warnings above")
+    print("Closed the window; the program ended cleanly")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        sys.exit(f"Failed: {failure}")
