@@ -17,9 +17,9 @@ class ClosingJourney : public Journey {
 protected:
     ~ClosingJourney() override { quit(); }
 
-    void addFiles(const std::string& before, int count, const std::string& after) {
+    void addFiles(const std::string& before, int count, const std::string& after, std::size_t bytes = 10) {
         for (int number = 0; number < count; ++number)
-            home.write(before + std::to_string(number) + after, "content");
+            home.write(before + std::to_string(number) + after, noise(bytes, number));
     }
 
     void slowDown(FileOperation operation, const Path& folder) {
@@ -93,7 +93,7 @@ TEST_F(ClosingJourney, StopsABackupSoThatItCanBeResumed) {
 
 TEST_F(ClosingJourney, LetsARemovalFinishItsJournal) {
     constexpr int fileCount = 10;
-    addFiles("Documents/", fileCount, ".bin");
+    addFiles("Documents/", fileCount, ".bin", 1'100'000);
     const auto before = filesBelow(home / "Documents");
     launch();
     open("대용량 · 중복 파일");
@@ -108,7 +108,7 @@ TEST_F(ClosingJourney, LetsARemovalFinishItsJournal) {
     const auto runs = TrashRunLog::list(home.places().fileCleanupJournal());
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_EQ(runs[0].trashedCount(), fileCount);
-    EXPECT_EQ(filesBelow(home.places().trashRoot()), before);
+    EXPECT_TRUE(filesBelow(home.places().trashRoot()) == before);
 }
 
 } // namespace
