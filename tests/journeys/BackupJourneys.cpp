@@ -42,6 +42,22 @@ protected:
         click("백업 시작하기");
     }
 
+    /// Backs up the three screenshots and opens the approval sheet for them.
+    void askToCleanUpScreenshots() {
+        launch();
+        open("사진 정리");
+        click("스크린샷 3");
+        click("모두 선택");
+        click("선택 항목 정리하기");
+        waitForText("선택한 항목 · 3장");
+        EXPECT_FALSE(isEnabled("정리 계획 만들기"));
+        backUpToDisk();
+        waitForText("검증 완료 3/3개");
+        click("정리 계획 만들기");
+        waitForText("검증된 3개를 삭제합니다");
+        click("동기화된 모든 기기에서 삭제됨을 이해했습니다");
+    }
+
     const Path pictures = home.places().pictures;
     const Path disk = home.makeFolder("외장 디스크/사진 백업");
 };
@@ -136,6 +152,37 @@ TEST_F(BackupJourney, ResumesAStoppedBackupAfterARestart) {
     EXPECT_TRUE(contentsBelow(disk) == contentsBelow(pictures));
 }
 
+TEST_F(BackupJourney, DeletesTheVerifiedSelectionIntoTheRecentlyDeletedFolder) {
+    const Contents screenshots = contentsBelow(pictures / "스크린샷");
+    auto survivors = filesBelow(pictures);
+    std::erase_if(survivors, [](const auto& file) { return file.first.starts_with("스크린샷/"); });
+
+    askToCleanUpScreenshots();
+    screenshot("backup-approval");
+    click("삭제");
+    click(Control("삭제").within("사진 삭제"));
+    waitForText("삭제 3개 완료");
+    screenshot("backup-cleaned");
+
+    EXPECT_TRUE(contentsBelow(disk) == screenshots);
+    EXPECT_TRUE(contentsBelow(pictures / "최근 삭제된 항목/files") == screenshots);
+    removeItem(pictures / "최근 삭제된 항목");
+    EXPECT_TRUE(filesBelow(pictures) == survivors);
+}
+
+TEST_F(BackupJourney, DeletesNothingWhenACopyIsTruncatedWhileTheSheetIsOpen) {
+    const auto before = filesBelow(pictures);
+    askToCleanUpScreenshots();
+    writeFile(disk / filesBelow(disk).begin()->first, "");
+    click("삭제");
+
+    waitForText("그사이 사진 보관함이 바뀌어 아무것도 삭제하지 않았습니다.");
+    waitForText("검증 완료 2/3개");
+    scrollTo("알림 닫기");
+    screenshot("backup-changed");
+    EXPECT_TRUE(filesBelow(pictures) == before);
+}
+
 TEST_F(BackupJourney, SaysWhenThereIsNoAccessToTheLibraryOrNoRoomForIt) {
     constexpr std::int64_t terabyte = 1'000'000'000'000;
     const PhotosServices services = livePhotosServices(home.places(), {});
@@ -170,6 +217,22 @@ TEST_F(BackupJourney, SaysWhenThereIsNoAccessToTheLibraryOrNoRoomForIt) {
     click("무시");
     waitForNoText("중단된 백업");
     EXPECT_THAT(filesBelow(disk), IsEmpty());
+}
+
+using PhotoAnalysisJourney = Journey;
+
+TEST_F(PhotoAnalysisJourney, BothDashboardAnalysesRunAndOpenTheirTab) {
+    addSamplePhotos(home.places());
+    launch();
+    click("지금 분석하기");
+    click(Control("검토하기").within("큰 동영상"));
+    waitForText("1개 · 약 120MB (추정)");
+    EXPECT_TRUE(isChecked("큰 동영상 1"));
+
+    open("개요");
+    click(Control("검토하기").within("유사 사진"));
+    waitForText("유사 사진 후보 4그룹");
+    EXPECT_TRUE(isChecked("유사 사진 4"));
 }
 
 } // namespace
