@@ -178,7 +178,6 @@ TEST_F(BackupJourney, DeletesNothingWhenACopyIsTruncatedWhileTheSheetIsOpen) {
 
     waitForText("그사이 사진 보관함이 바뀌어 아무것도 삭제하지 않았습니다.");
     waitForText("검증 완료 2/3개");
-    scrollTo("알림 닫기");
     screenshot("backup-changed");
     EXPECT_TRUE(filesBelow(pictures) == before);
 }

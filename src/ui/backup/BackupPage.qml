@@ -6,8 +6,17 @@ PXPage {
     id: root
 
     required property BackupScreenModel model
+    // A deletion's outcome appears at the very end, so the page follows it there until it is scrolled back.
+    property bool followsOutcome
+    readonly property Connections outcomes: Connections {
+        function onOutcomeChanged() { root.followsOutcome = root.model.cleanupFlow.outcomeText !== "" }
+
+        target: root.model.cleanupFlow
+    }
 
     maxWidth: PX.layout.narrowMaxWidth
+    onContentHeightChanged: if (followsOutcome) contentY = Math.max(0, contentHeight - height)
+    onContentYChanged: if (contentY < contentHeight - height - 1) followsOutcome = false
 
     PXPageHeader {
         eyebrow: "Protect what matters"
