@@ -25,6 +25,10 @@ std::optional<std::string> bundleIdentifier(const Path& bundle) {
     return infoString(bundle, "CFBundleIdentifier");
 }
 
+std::string placeIdentifier(const Path& bundle) {
+    return "path:" + bundle.standardized().string();
+}
+
 std::optional<Path> bundleIconFile(const Path& bundle) {
     const auto name = infoString(bundle, "CFBundleIconFile");
     if (!name || !isPlainName(*name))

@@ -79,9 +79,10 @@ std::set<std::string> runningBundleIdentifiers() {
     }
 
     std::set<std::string> identifiers;
-    for (const Path& bundle : bundles)
-        if (auto identifier = bundleIdentifier(bundle); identifier && !identifier->empty())
-            identifiers.insert(std::move(*identifier));
+    for (const Path& bundle : bundles) {
+        const std::string stated = bundleIdentifier(bundle).value_or("");
+        identifiers.insert(stated.empty() ? placeIdentifier(bundle) : stated);
+    }
     return identifiers;
 }
 

@@ -143,6 +143,22 @@ TEST_F(AppRemoval, MovesNothingWhenTheBundleIsNoLongerTheOneReviewed) {
     expectRefusal("표준 앱 폴더 밖에 있어 제거하지");
 }
 
+TEST_F(AppRemoval, RefusesARunningBundleThatStatesNoIdentifier) {
+    removeItem(bundle);
+    makeBundle(bundle, {.program = BundleRecipe::Program::executable});
+    // The process knows its bundle by the real path, the catalogue by the one through the link.
+    moveItem(home / "Applications", home / "Programs");
+    home.makeLink("Applications", home / "Programs");
+    plan.app = AppCatalog(home.places()).installedApps().front();
+    plan.bundle = AppRemovalItem::bundleOf(plan.app);
+    ASSERT_FALSE(plan.app.hasBundleID);
+    {
+        const RunningBundle running(bundle);
+        expectRefusal("앱이 실행 중입니다.");
+    }
+    EXPECT_TRUE(executor.execute(plan, true).records.front().isTrashed());
+}
+
 TEST_F(AppRemoval, KeepsTheLeftoversWhenTheBundleCannotBeMoved) {
     const FileHook hook([&](FileOperation operation, const Path& path) {
         return operation == FileOperation::move && path.liesIn(home.places().trashRoot()) ? EACCES : 0;

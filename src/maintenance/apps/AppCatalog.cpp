@@ -40,7 +40,7 @@ std::optional<InstalledApp> readBundle(const Path& url) {
         return std::nullopt;
     const std::string identifier = info->string("CFBundleIdentifier").value_or("");
     const std::string plainName = info->string("CFBundleName").value_or(std::string(url.stem()));
-    return InstalledApp{.bundleID = identifier.empty() ? "path:" + url.standardized().string() : identifier,
+    return InstalledApp{.bundleID = identifier.empty() ? placeIdentifier(url) : identifier,
                         .name = info->string("CFBundleDisplayName").value_or(plainName),
                         .url = url,
                         .version = info->string("CFBundleShortVersionString"),

@@ -16,7 +16,7 @@ AppRemovalEligibility AppRemovalEligibility::evaluate(const InstalledApp& app,
         return {Obstacle::appleApp};
     if (app.bundleID == selfBundleID)
         return {Obstacle::thisProgram};
-    if (runningBundleIDs.contains(app.bundleID))
+    if (runningBundleIDs.contains(app.hasBundleID ? app.bundleID : placeIdentifier(resolvedOrSame(app.url))))
         return {Obstacle::running};
     if (std::ranges::find(applicationRoots, resolvedOrSame(app.url.parent()), resolvedOrSame) ==
         applicationRoots.end())
