@@ -94,9 +94,14 @@ private:
         const auto isChangedFile = [this](const DirectoryEntry& entry) {
             return !entry.status || (entry.status->isRegular() && hasChanged(*entry.status));
         };
+        const auto isHardLink = [](const DirectoryEntry& entry) {
+            return entry.status && entry.status->isRegular() && entry.status->linkCount > 1;
+        };
         if (folder.error != 0 || hasChanged(folder.status) ||
             std::ranges::any_of(folder.entries, isChangedFile))
             replay_.onChange(folder.path, HistoryReplay::Extent::ownEntries);
+        else if (std::ranges::any_of(folder.entries, isHardLink))
+            replay_.onHardLinks(folder.path);
         for (const DirectoryEntry& entry : folder.entries) {
             if (folder.isSubfolder(entry) && mayHaveMoved(folder, entry) && isOfInterest(folder, entry))
                 replay_.onChange(folder.path / entry.name, HistoryReplay::Extent::everythingBelow);

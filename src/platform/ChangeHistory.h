@@ -26,6 +26,8 @@ struct HistoryReplay {
     EnumerationOptions enumeration;
     /// Hears, on the replaying thread, of every folder that changed or may have.
     std::function<void(const Path& folder, Extent)> onChange;
+    /// Hears of every other folder that holds a file with further names.
+    std::function<void(const Path& folder)> onHardLinks;
 };
 
 /// False when what `onChange` heard cannot be trusted to be everything: the clock was set back, the roots

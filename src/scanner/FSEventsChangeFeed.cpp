@@ -29,7 +29,8 @@ std::optional<FileChanges> FSEventsChangeFeed::changes(const FileChangePosition&
                         .identity = *since.volumeUUID,
                         .timeout = timeout_,
                         .enumeration = {.shouldEnter = isLocal, .stop = stop},
-                        .onChange = collect}))
+                        .onChange = collect,
+                        .onHardLinks = [&](const Path& folder) { changes.withHardLinks.insert(folder); }}))
         return std::nullopt;
     return changes;
 }

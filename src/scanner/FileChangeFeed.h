@@ -22,6 +22,8 @@ struct FileChanges {
     std::set<Path> folders;
     /// Folders below which anything may have changed.
     std::set<Path> recursive;
+    /// Unchanged folders that hold a file with further names.
+    std::set<Path> withHardLinks;
 
     bool isEmpty() const { return folders.empty() && recursive.empty(); }
     bool operator==(const FileChanges&) const = default;

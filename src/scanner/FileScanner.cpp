@@ -39,7 +39,7 @@ void FileScanner::enumerate(const Path& root, const Options& options, const Even
         for (const DirectoryEntry& entry : folder->entries) {
             if (stop.stop_requested())
                 return;
-            if (auto event = eventFor(folder->path, entry, seen.get()))
+            if (auto event = eventFor(folder->path, entry, *seen))
                 onEvent(std::move(*event));
         }
     }
@@ -50,7 +50,7 @@ bool FileScanner::isCloudStorage(const Path& parent, std::string_view name) {
 }
 
 std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const DirectoryEntry& entry,
-                                               SeenFileIDs* seen) {
+                                               SeenFileIDs& seen) {
     if (isCloudStorage(parent, entry.name))
         return SkippedItem{.path = parent / entry.name, .reason = "cloud storage is not read"};
     if (!entry.status)
@@ -62,7 +62,7 @@ std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const Directo
                        .logicalSize = status.size,
                        .allocatedSize = status.allocatedSize,
                        .modifiedAt = status.modifiedAt,
-                       .isHardLinkDuplicate = seen && status.linkCount > 1 && !seen->insert(status.id)};
+                       .isHardLinkDuplicate = status.linkCount > 1 && !seen.insert(status.id)};
 }
 
 } // namespace pebblenix

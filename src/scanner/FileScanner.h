@@ -60,9 +60,9 @@ public:
 
     /// Whether the entry `name` of `parent` holds files that reading would fetch from the network.
     static bool isCloudStorage(const Path& parent, std::string_view name);
-    /// The event for one entry, if it gives one. Without `seen` no file is a hard-link duplicate.
+    /// The event for one entry, if it gives one.
     static std::optional<ScanEvent> eventFor(const Path& parent, const DirectoryEntry& entry,
-                                             SeenFileIDs* seen);
+                                             SeenFileIDs& seen);
 };
 
 } // namespace pebblenix

@@ -25,7 +25,8 @@ ChangedFolders changesInsideRoots(const StorageIndex& index, const FileChanges& 
 }
 
 /// Adds the folders whose entries depend on a changed one although nothing changed in them.
-ChangedFolders withDependents(const StorageIndex& index, const ChangedFolders& changed) {
+ChangedFolders withDependents(const StorageIndex& index, const ChangedFolders& changed,
+                              const std::set<Path>& withHardLinks) {
     ChangedFolders all = changed;
     for (const auto& [path, isRecursive] : changed) {
         // A scan counts a folder that it cannot read in the parent, which must give that count up.
@@ -34,6 +35,11 @@ ChangedFolders withDependents(const StorageIndex& index, const ChangedFolders& c
             all.try_emplace(parent->first, false);
         if (const auto bundle = StorageClassifier::bundleDecidedBy(path))
             all[*bundle] = true;
+    }
+    // The index does not say under which of its names a file was counted, so all of them are met anew.
+    if (!changed.empty()) {
+        for (const Path& folder : withHardLinks)
+            all.try_emplace(folder, false);
     }
     std::erase_if(all, [&](const auto& folder) { return !index.rootContaining(folder.first); });
     return all;
@@ -84,6 +90,14 @@ public:
 private:
     bool isKnown(const Path& folder) const { return builder_.index().folders.contains(folder); }
 
+    /// As in a scan, a file counts once in each root.
+    const std::shared_ptr<SeenFileIDs>& seenFor(const Path& folder) {
+        std::shared_ptr<SeenFileIDs>& seen = seenByRoot_[*builder_.index().rootContaining(folder)];
+        if (!seen)
+            seen = std::make_shared<SeenFileIDs>();
+        return seen;
+    }
+
     void removeTree(const Path& folder) {
         builder_.removeTree(folder);
         settledTrees_.insert(folder);
@@ -94,7 +108,8 @@ private:
         builder_.ensureFolder(folder);
         try {
             FileScanner::enumerate(
-                folder, {.pool = pool_}, [this](ScanEvent&& event) { builder_.add(event); }, stop_);
+                folder, {.seen = seenFor(folder), .pool = pool_},
+                [this](ScanEvent&& event) { builder_.add(event); }, stop_);
         } catch (const ScanError&) {
             ++builder_.ensureFolder(folder).skipped;
         }
@@ -119,8 +134,9 @@ private:
         std::set<Path> subfolders;
         try {
             const DirectoryListing listing = readDirectory(folder);
+            SeenFileIDs& seen = *seenFor(folder);
             for (const DirectoryEntry& entry : listing.entries) {
-                if (const auto event = FileScanner::eventFor(folder, entry, nullptr))
+                if (const auto event = FileScanner::eventFor(folder, entry, seen))
                     builder_.add(*event);
                 else if (listing.isSubfolder(entry))
                     subfolders.insert(folder / entry.name);
@@ -134,6 +150,7 @@ private:
     StorageIndexBuilder builder_;
     const std::stop_token stop_;
     const std::shared_ptr<ReadAheadPool> pool_ = std::make_shared<ReadAheadPool>();
+    std::map<Path, std::shared_ptr<SeenFileIDs>> seenByRoot_;
     /// Those removed or read whole, below which no change needs another look.
     std::unordered_set<Path> settledTrees_;
 };
@@ -145,7 +162,7 @@ std::optional<StorageIndex> StorageIndexUpdater::update(StorageIndex index, cons
     const ChangedFolders changed = changesInsideRoots(index, changes);
     if (changed.size() > maxChangedFolders)
         return std::nullopt;
-    const ChangedFolders affected = withDependents(index, changed);
+    const ChangedFolders affected = withDependents(index, changed, changes.withHardLinks);
     index.updatedAt = now;
     Update update(std::move(index), stop);
     for (const auto& [folder, isRecursive] : affected)

@@ -238,6 +238,33 @@ TEST_F(Refresh, ReclassifiesAFolderThatBecameAnApplication) {
     expectSameAsFreshScan();
 }
 
+TEST_F(Refresh, CountsAFileWithSeveralNamesOnce) {
+    const auto link = [&](const Path& file, const char* name) {
+        createDirectories((home_ / name).parent());
+        std::filesystem::create_hard_link(file.string(), (home_ / name).string());
+    };
+    const Path file = home_.write("a/file", std::string(50'000, 'x'));
+    link(file, "b/file");
+    link(file, "c/file");
+    measure();
+
+    const std::vector<std::function<void()>> changes{
+        [&] { home_.write("a/other"); },
+        [&] { home_.write("b/other"); },
+        [&] { link(file, "new/inner/file"); },
+        // No status of the file changes when the folder with its counted name leaves.
+        [&] { moveItem(home_ / "a", home_.root() / "a"); },
+        [&] { removeItem(home_ / "b"); },
+    };
+    for (const auto& change : changes) {
+        change();
+        refresh();
+        EXPECT_EQ(StorageScanner::defaultResult(index_).breakdown,
+                  StorageScanner::defaultResult(indexOf(home_.path())).breakdown)
+            << "after change " << &change - changes.data();
+    }
+}
+
 TEST_F(Refresh, TakesOnAtMost20000FoldersInsideTheRootsAndCanBeCancelled) {
     home_.write("file");
     measure();
