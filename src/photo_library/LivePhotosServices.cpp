@@ -10,8 +10,9 @@ PhotosServices livePhotosServices(const Places& places, DeletionConfirmation con
     const LibraryFolder folder(places.pictures);
     const Path support = places.supportFolder();
     const Path signatureCacheFile = support / "similarity-cache.json";
+    const Path states = support / "PhotoStates";
     return {
-        .library = std::make_shared<FolderPhotoLibrary>(folder, LibraryStateStore(support / "PhotoStates")),
+        .library = std::make_shared<FolderPhotoLibrary>(folder, LibraryStateStore(states)),
         .exporter = std::make_shared<FolderExporter>(folder),
         .deleter = std::make_shared<FolderDeleter>(folder, std::move(confirmDeletion)),
         .freeSpace = std::make_shared<SystemFreeSpace>(),
@@ -19,7 +20,7 @@ PhotosServices livePhotosServices(const Places& places, DeletionConfirmation con
         .thumbnails = std::make_shared<FolderThumbnails>(folder),
         .signatureCache = std::make_shared<SignatureCache>(signatureCacheFile),
         .signatureCacheURL = signatureCacheFile,
-        .photoIndex = PhotoIndexStore{support / "photo-index.json"},
+        .photoIndex = PhotoIndexStore{.fileURL = support / "photo-index.json", .tokenFolder = states},
     };
 }
 

@@ -72,6 +72,8 @@ void PhotoIndexStore::save(const PhotoIndexSnapshot& snapshot) const {
 void PhotoIndexStore::remove() const {
     if (itemExists(fileURL))
         removeItem(fileURL);
+    if (tokenFolder)
+        removeStoredFile(*tokenFolder);
 }
 
 } // namespace pebblenix

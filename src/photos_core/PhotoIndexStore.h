@@ -25,6 +25,9 @@ struct PhotoIndexSnapshot {
 /// Usable from any thread.
 struct PhotoIndexStore {
     Path fileURL;
+    /// Where the library keeps what its tokens name. It lists the photos too, so it is removed with the
+    /// index.
+    std::optional<Path> tokenFolder;
 
     /// Nothing when the file is missing, unreadable, damaged or of another version.
     std::optional<PhotoIndexSnapshot> load() const;

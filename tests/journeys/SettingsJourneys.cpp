@@ -75,7 +75,7 @@ TEST_F(SettingsJourney, TheCacheAndTheStoredAnalysisAreCleared) {
     const Path cache = writeFile(support / "similarity-cache.json", R"({"damaged": "entry"})");
     launchIntoSettings();
     const std::vector stored{support / "photo-index.json", support / "storage-index.json",
-                             support / "hash-cache.json"};
+                             support / "hash-cache.json", support / "PhotoStates/list"};
     for (const Path& file : stored)
         writeFile(file, "{}");
 
