@@ -47,5 +47,24 @@ TEST_F(HistoryJourney, ListsFileAndPhotoRunsAfterARestartAndUndoesWhatHasItsPlac
     screenshot("history-undone");
 }
 
+TEST_F(HistoryJourney, TheOutcomeOfAnUndoIsInSightFarDownTheList) {
+    const Path file = home.write("Movies/first.mov");
+    trashAsOneRun(home.places(), {file}, CleanupSource::largeFiles);
+    for (int later = 0; later < 8; ++later)
+        journalPhotoCleanup(home.places(), currentDate() + 1h, {{{"a.jpg"}, CleanupResult::deleted}});
+    launch();
+    open("정리 기록");
+    waitForText("사진 1개 삭제");
+
+    scrollTo("되돌리기");
+    click("되돌리기");
+
+    const QString message = "1개를 원래 위치로 되돌렸습니다.";
+    waitForText(message);
+    waitForFrame();
+    EXPECT_GT(find(message).mapToScene({0, 0}).y(), 0);
+    screenshot("history-undone-below");
+}
+
 } // namespace
 } // namespace pebblenix::test

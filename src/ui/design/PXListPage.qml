@@ -20,6 +20,8 @@ Item {
     property alias footer: foot.data
     readonly property alias view: list
     readonly property alias columnWidth: list.width
+    // How much of the column is above the visible part.
+    readonly property real scrolled: list.contentY - head.y
 
     function scrollToRow(index: int) {
         list.positionViewAtIndex(index, ListView.Beginning)
@@ -68,6 +70,8 @@ Item {
 
             parent: list.contentItem
             y: list.originY - list.topMargin + root.topPadding
+            // Above the rows, for what stays in view while they scroll.
+            z: 2
             width: list.width
             spacing: PX.space.lg
         }

@@ -16,6 +16,8 @@ Flickable {
     property real bottomPadding: padding
     property alias spacing: column.spacing
     readonly property alias columnWidth: column.width
+    // How much of the column is above the visible part.
+    readonly property real scrolled: contentY - column.y
 
     Layout.fillWidth: true
     Layout.fillHeight: true

@@ -12,6 +12,8 @@ Item {
     Component.onCompleted: model.reload()
 
     PXListPage {
+        id: page
+
         anchors.fill: parent
         maxWidth: PX.layout.narrowMaxWidth
         padding: PX.space.xxl
@@ -30,12 +32,7 @@ Item {
 
             PXButton { text: "새로고침"; onClicked: root.model.reload() }
         }
-        PXLabel {
-            visible: text !== ""
-            symbol: "arrow.uturn.backward.circle"
-            text: root.model.message
-            color: PX.palette.accentText
-        }
+        PXPageMessage { symbol: "arrow.uturn.backward.circle"; text: root.model.message; scrolled: page.scrolled }
         PXDetailHero {
             visible: root.model.isLoaded && root.model.entries.count === 0
             tag: "정리 기록"

@@ -24,35 +24,7 @@ PXPage {
         detail: "정리 방식, 앱이 남기는 작업 기록과 캐시, 진단 정보를 여기서 관리합니다."
         symbol: "gearshape.2"
     }
-    Item {
-        id: messageSlot
-
-        // The buttons that the message answers stand far below it, so it stays in view.
-        readonly property real drift: Math.max(0, root.contentY + PX.space.md - root.topPadding - y)
-
-        Layout.fillWidth: true
-        implicitHeight: message.implicitHeight
-        visible: message.text !== ""
-        z: 1
-
-        Rectangle {
-            anchors.fill: message
-            anchors.margins: -PX.space.sm
-            visible: messageSlot.drift > 0
-            radius: PX.radius.control
-            color: PX.palette.tintViolet
-            border.color: PX.palette.border
-        }
-        PXLabel {
-            id: message
-
-            y: messageSlot.drift
-            width: messageSlot.width
-            symbol: "info.circle"
-            text: root.model.message
-            color: PX.palette.accentText
-        }
-    }
+    PXPageMessage { symbol: "info.circle"; text: root.model.message; scrolled: root.scrolled }
     SettingsSection {
         title: "사진 정리"
         symbol: "photo.on.rectangle"
