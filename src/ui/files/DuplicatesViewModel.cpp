@@ -191,8 +191,8 @@ void DuplicatesViewModel::followRemoval() {
     connect(&removal_, &RemovalFlow::undone, this, [this](const RestoreReport& report) {
         notice_ = composeText("{}{}", restoreNotice(report),
                               report.skipped.empty() ? " 목록은 다시 검사하면 갱신됩니다." : "");
-        state_ = State::Ready;
         clearSelection();
+        enter(State::Ready);
     });
 }
 
@@ -214,7 +214,12 @@ void DuplicatesViewModel::scan(const Path& folder) {
     task_.start(
         [this, folder, finder = finder_](TaskContext& task) {
             const auto report = [&](const DuplicateProgress& progress) {
-                task.postProgress([this, progress] { applyScanProgress(progress); });
+                const auto show = [this, progress] { applyScanProgress(progress); };
+                // The next report may be a very large file away.
+                if (progress.done == progress.total)
+                    task.post(show);
+                else
+                    task.postProgress(show);
             };
             return BackgroundActivity::shared().run(
                 "중복 파일 검사", [&] { return runDuplicateScan(folder, finder, report, task.stopToken()); });

@@ -18,7 +18,7 @@ constexpr const char* saveFailed = "분석 결과를 저장하지 못했습니�
 
 StorageOutcome StorageMeasurer::measure(const StorageScope& scope, const ScanProgress& progress,
                                         const std::stop_token& stop) const {
-    return BackgroundActivity::shared().run("저장공간 분석", [&] {
+    return BackgroundActivity::shared().run("디스크 분석", [&] {
         auto position = currentPosition(StorageScanner::normalizedRoots(scope.roots));
         StorageIndex index = scanner->scanIndex(scope.roots, scope.downloadsRoot, progress, stop);
         index.position = std::move(position);
