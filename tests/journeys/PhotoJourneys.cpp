@@ -216,12 +216,15 @@ TEST_F(PhotoJourney, ACellShowsThePhotoThatItDeletes) {
     const std::string red = contentOf(addScreenshot("1", Qt::red, {.takenAt = "2024:04:02 10:00:00"}));
     const Path blue = addScreenshot("2", Qt::blue, {.takenAt = "2024:05:01 10:00:00"});
     openPhotosWithoutBackup();
+    window().resize(window().minimumSize());
     click("스크린샷 2");
     waitForColor("스크린샷, *", Qt::red);
     click("스크린샷, *");
     approveWithoutBackup();
     click("삭제");
     waitForText("사진 1개를 삭제했습니다.");
+    waitForFrame();
+    EXPECT_GT(find("소중한 추억은*").mapToScene({}).y(), 0) << "The page returns to its top for the outcome.";
     waitForColor("스크린샷, *", Qt::blue);
     EXPECT_TRUE(contentOf(recentlyDeleted / "Screenshot 1.png") == red);
     EXPECT_FALSE(contentOf(blue).empty());

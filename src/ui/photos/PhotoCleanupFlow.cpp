@@ -20,11 +20,11 @@ QString PhotoCleanupFlow::headline() const {
     const CleanupPlan* plan = photos_->cleanupPlan();
     if (!plan)
         return {};
-    const std::string size =
-        fmt::format("(약 {} 추정, 확보 보장 아님)", formatBytes(plan->estimatedReclaimBytes));
-    return isWithoutBackup()
-               ? composeText("선택한 {}개를 백업 없이 삭제합니다 {}.", plan->targets.size(), size)
-               : composeText("검증된 {}개를 삭제합니다 {}.", plan->targets.size(), size);
+    const std::size_t count = plan->targets.size();
+    const std::string size = formatBytes(plan->estimatedReclaimBytes);
+    if (isWithoutBackup())
+        return composeText("선택한 {}개를 백업 없이 삭제합니다 (약 {} 추정, 확보 보장 아님).", count, size);
+    return composeText("검증된 {}개를 삭제합니다 (약 {} 추정, 확보 보장 아님).", count, size);
 }
 
 QString PhotoCleanupFlow::exclusionText() const {

@@ -8,7 +8,7 @@ import Pebblenix.Ui
 Item {
     id: root
 
-    property list<string> labels
+    property var labels: []
     property int currentIndex
     readonly property int count: labels.length
     readonly property Item current: row.children[currentIndex] ?? null

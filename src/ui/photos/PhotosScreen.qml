@@ -20,64 +20,66 @@ Item {
     onColumnsChanged: model.setColumns(columns)
     Component.onCompleted: model.appear()
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    // In a layout the page would first get the bar's width, and its head would keep heights from then.
+    PXListPage {
+        id: page
 
-        PXListPage {
-            id: page
-
-            model: root.model.frame.isReady ? root.model.lines : null
-            delegate: PhotoGridLine {
-                width: page.columnWidth
-                screen: root.model
-                side: root.cellSide
-                pitch: root.pitch
-                highlightedGroup: root.highlightedGroup
-            }
-            footer: PXText {
-                Layout.fillWidth: true
-                text: root.model.overview.overflowNote
-                visible: root.model.frame.isReady && text !== ""
-                font: PX.typo.caption
-                color: PX.palette.text2
-            }
-
-            PXPageHeader {
-                eyebrow: "Photo library"
-                title: "사진 정리"
-                subtitle: "소중한 추억은 남기고, 중복된 공간만 찾아보세요."
-            }
-            CleanupOutcomeBanner { flow: root.model.cleanup }
-            PXProgressLabel {
-                Layout.preferredHeight: page.height / 2
-                visible: root.model.frame.isLoading
-                text: "사진 보관함을 분석하는 중…"
-                stacked: true
-            }
-            PXEmptyState {
-                Layout.preferredHeight: page.height / 2
-                visible: description !== ""
-                symbol: "lock.fill"
-                description: root.model.frame.permissionMessage
-            }
-            PXEmptyState {
-                Layout.preferredHeight: Math.max(implicitHeight, page.height / 2)
-                visible: title !== ""
-                symbol: "exclamationmark.triangle.fill"
-                title: root.model.frame.failureMessage
-
-                PXButton { text: "다시 불러오기"; onClicked: root.model.reload() }
-            }
-            PhotosScreenBody { visible: root.model.frame.isReady; model: root.model }
+        width: root.width
+        height: bar.visible ? bar.y : root.height
+        model: root.model.frame.isReady ? root.model.lines : null
+        delegate: PhotoGridLine {
+            width: page.columnWidth
+            screen: root.model
+            side: root.cellSide
+            pitch: root.pitch
+            highlightedGroup: root.highlightedGroup
         }
-        PhotoSelectionBarView {
-            visible: !root.model.selection.isEmpty
-            model: root.model
-            onShowGroupRequested: {
-                root.highlightedGroup = root.model.selection.fullySelectedGroup
-                page.scrollToRow(root.model.showFullySelectedGroup())
-            }
+        footer: PXText {
+            Layout.fillWidth: true
+            text: root.model.overview.overflowNote
+            visible: root.model.frame.isReady && text !== ""
+            font: PX.typo.caption
+            color: PX.palette.text2
+        }
+
+        PXPageHeader {
+            eyebrow: "Photo library"
+            title: "사진 정리"
+            subtitle: "소중한 추억은 남기고, 중복된 공간만 찾아보세요."
+        }
+        CleanupOutcomeBanner { flow: root.model.cleanup }
+        PXProgressLabel {
+            Layout.preferredHeight: page.height / 2
+            visible: root.model.frame.isLoading
+            text: "사진 보관함을 분석하는 중…"
+            stacked: true
+        }
+        PXEmptyState {
+            Layout.preferredHeight: page.height / 2
+            visible: description !== ""
+            symbol: "lock.fill"
+            description: root.model.frame.permissionMessage
+        }
+        PXEmptyState {
+            Layout.preferredHeight: Math.max(implicitHeight, page.height / 2)
+            visible: title !== ""
+            symbol: "exclamationmark.triangle.fill"
+            title: root.model.frame.failureMessage
+
+            PXButton { text: "다시 불러오기"; onClicked: root.model.reload() }
+        }
+        PhotosScreenBody { visible: root.model.frame.isReady; model: root.model }
+    }
+    PhotoSelectionBarView {
+        id: bar
+
+        y: root.height - height
+        width: root.width
+        visible: !root.model.selection.isEmpty
+        model: root.model
+        onShowGroupRequested: {
+            root.highlightedGroup = root.model.selection.fullySelectedGroup
+            page.scrollToRow(root.model.showFullySelectedGroup())
         }
     }
     DeletingPhotosCard { flow: root.model.cleanup }
