@@ -35,6 +35,12 @@ TrashOutcome deleteEntry(const TrashedItem& item, const Trash& trash) {
     }
 }
 
+/// With the time of the last change of status, so that a folder which becomes readable again is noticed.
+std::string modificationStamp(const Path& folder) {
+    const FileStatus status = tryFileStatus(folder, FollowLink::yes).value_or(FileStatus());
+    return std::to_string(status.modificationTime) + "|" + std::to_string(status.statusChangeTime) + "|";
+}
+
 } // namespace
 
 std::int64_t TrashBinSnapshot::movedBytes() const {
@@ -64,12 +70,12 @@ std::vector<TrashedItem> TrashBin::movedItems() const {
     return items;
 }
 
-std::optional<TrashTotals> TrashBin::wholeTrashTotals() const {
+std::optional<TrashTotals> TrashBin::wholeTrashTotals(const std::stop_token& stop) const {
     TrashTotals totals;
     for (const TrashFolder& root : trashRoots) {
         try {
             totals.count += std::ssize(listDirectory(root.files()));
-            totals.bytes = addBytes(totals.bytes, allocatedBytes(root.files()).bytes);
+            totals.bytes = addBytes(totals.bytes, allocatedBytes(root.files(), stop).bytes);
         } catch (const FileError& error) {
             if (!error.isMissing())
                 return std::nullopt;
@@ -78,11 +84,19 @@ std::optional<TrashTotals> TrashBin::wholeTrashTotals() const {
     return totals;
 }
 
-TrashBinSnapshot TrashBin::snapshot() const {
-    const auto totals = wholeTrashTotals();
+TrashBinSnapshot TrashBin::snapshot(const std::stop_token& stop) const {
+    const auto totals = wholeTrashTotals(stop);
     if (!totals)
         return {.moved = movedItems()};
     return {.moved = movedItems(), .wholeCount = totals->count, .wholeBytes = totals->bytes};
+}
+
+std::string TrashBin::trashSignature() const {
+    const auto journals = tryListDirectory(logDirectory);
+    std::string signature = modificationStamp(logDirectory) + std::to_string(journals ? journals->size() : 0);
+    for (const TrashFolder& root : trashRoots)
+        signature += "|" + modificationStamp(root.files());
+    return signature;
 }
 
 TrashProgress TrashBin::deletePermanently(const std::vector<TrashedItem>& items,

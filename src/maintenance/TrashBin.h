@@ -4,6 +4,8 @@
 #include "platform/FileStatus.h"
 #include "platform/Trash.h"
 
+#include <stop_token>
+
 namespace pebblenix {
 
 /// Tells a Trash entry from any other that later takes its name, and from itself trashed again.
@@ -50,9 +52,12 @@ struct TrashBin {
 
     /// On any volume.
     std::vector<TrashedItem> movedItems() const;
-    /// Of the `trashRoots`; nothing when one exists but cannot be listed.
-    std::optional<TrashTotals> wholeTrashTotals() const;
-    TrashBinSnapshot snapshot() const;
+    /// Of the `trashRoots`; nothing when one exists but cannot be listed. A stop cuts the bytes short.
+    std::optional<TrashTotals> wholeTrashTotals(const std::stop_token& stop = {}) const;
+    TrashBinSnapshot snapshot(const std::stop_token& stop = {}) const;
+    /// Differs once a run was journaled or an entry came to or left the `trashRoots`. It opens no journal
+    /// and lists no Trash, so it may be asked often.
+    std::string trashSignature() const;
 
     /// Deletes those of `items` that are still the entries that were listed. Writes no journal. The
     /// records reach the caller only through `progress`, which is called on the caller's thread.

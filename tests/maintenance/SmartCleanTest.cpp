@@ -2,6 +2,7 @@
 #include "maintenance/smart_clean/FolderDuplicateScanner.h"
 #include "maintenance/smart_clean/ScanFolderStore.h"
 #include "maintenance/smart_clean/SmartCleanPlan.h"
+#include "platform/FileHook.h"
 #include "platform/FileSystem.h"
 #include "support/Privileges.h"
 #include "support/TemporaryHome.h"
@@ -37,10 +38,9 @@ protected:
     SmartCleanChoice choiceOfCopies(std::initializer_list<const char*> names) const {
         for (const char* name : names)
             addCopy(name);
-        SmartCleanChoice choice{.groups = scanner.scan({home.path()}).groups};
-        std::ranges::sort(choice.groups.at(0).files, {}, &ScannedFile::url);
-        choice.duplicateSelection = defaultDuplicateSelection(choice.groups);
-        return choice;
+        std::vector<DuplicateGroup> groups = scanner.scan({home.path()}).groups;
+        std::ranges::sort(groups.at(0).files, {}, &ScannedFile::url);
+        return SmartCleanChoice::proposed({}, groups);
     }
 
     TemporaryHome home;
@@ -81,6 +81,14 @@ TEST_F(SmartClean, AWiderFolderReplacesThoseInsideIt) {
     EXPECT_THAT(store.loadScanFolders(OpenAccess()), ElementsAre(home / "Projects"));
 }
 
+TEST_F(SmartClean, SaysSoWhenTheFoldersCannotBeStored) {
+    store.add(home.makeFolder("Music"));
+    const FileHook fullDisk([](FileOperation operation, const Path&) { return operation == FileOperation::write ? ENOSPC : 0; });
+    EXPECT_EQ(store.add(home.makeFolder("Projects")), notStored);
+    EXPECT_FALSE(store.remove(home / "Music"));
+    EXPECT_THAT(store.loadScanFolders(OpenAccess()), ElementsAre(home / "Music"));
+}
+
 TEST_F(SmartClean, ChecksStoredFoldersAgain) {
     std::vector<std::string> stored{"", "/", "relative"};
     for (const Path& folder : {home.makeLink("turned", home.makeFolder("Documents")),
@@ -118,11 +126,12 @@ TEST_F(SmartClean, OneFileSeenThroughTwoFoldersIsNoDuplicate) {
 }
 
 TEST_F(SmartClean, DeletesSafeCachesAtOnceAndNeverPlansProtectedOnes) {
-    SmartCleanChoice choice{.caches = {{.url = home / "safe", .risk = CleanupRisk::safeCandidate},
+    auto choice = SmartCleanChoice::proposed({{.url = home / "safe", .risk = CleanupRisk::safeCandidate},
                                        {.url = home / "review", .risk = CleanupRisk::reviewRequired},
-                                       {.url = home / "unknown", .risk = CleanupRisk::protectedOrUnknown}},
-                            .permanentDuplicates = true};
-    EXPECT_THAT(defaultCacheSelection(choice.caches), ElementsAre(home / "safe"));
+                                       {.url = home / "unknown", .risk = CleanupRisk::protectedOrUnknown}}, {});
+    choice.permanentDuplicates = true;
+    EXPECT_THAT(choice.cacheSelection, ElementsAre(home / "safe"));
+    choice.cacheSelection.clear();
     EXPECT_TRUE(makePlan(choice, finder).plan.items.empty());
 
     choice.cacheSelection = {home / "safe", home / "review", home / "unknown"};
@@ -132,7 +141,8 @@ TEST_F(SmartClean, DeletesSafeCachesAtOnceAndNeverPlansProtectedOnes) {
 
 TEST_F(SmartClean, RemovesOnlyProvedCopiesAndKeepsTheFirstUntickedFile) {
     SmartCleanChoice choice = choiceOfCopies({"1", "2", "3", "4"});
-    choice.duplicateSelection = {home / "1", home / "3", home / "4"};
+    for (const char* name : {"2", "1"})
+        choice.duplicates.toggle(home / name, choice.duplicates.groups().at(0).id);
     EXPECT_EQ(makePlan(choice, finder).plan.items.at(0).disposal, Disposal::trash);
     choice.permanentDuplicates = true;
     const std::string edited = noise(content.size(), 2);
@@ -152,7 +162,10 @@ TEST_F(SmartClean, PlansNothingWithoutASeparateKeeper) {
     const Path keeper = home / "a/file";
     const Path copy = home / "b/file";
     const std::map<std::string, std::function<void(SmartCleanChoice&)>> changes{
-        {"all ticked", [&](SmartCleanChoice& choice) { choice.duplicateSelection.insert(keeper); }},
+        {"all ticked", [&](SmartCleanChoice& choice) {
+             choice = choiceOfCopies({"a/file", "a/other", "b/file"});
+             choice.remove({keeper});
+         }},
         {"edited", [&](auto&) { writeFile(keeper, noise(content.size(), 2)); }},
         {"gone", [&](auto&) { removeItem(keeper); }},
         {"link",
@@ -174,7 +187,7 @@ TEST_F(SmartClean, PlansNothingWithoutASeparateKeeper) {
         change(choice);
         const SmartCleanPlan result = makePlan(choice, finder);
         EXPECT_TRUE(result.plan.items.empty()) << name;
-        EXPECT_EQ(result.changedSinceScan, std::ssize(choice.duplicateSelection)) << name;
+        EXPECT_EQ(result.changedSinceScan, std::ssize(choice.duplicates.selected())) << name;
         removeItem(home / "a");
     }
 }

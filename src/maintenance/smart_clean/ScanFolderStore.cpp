@@ -30,20 +30,18 @@ ScanFolderStore::Eligibility ScanFolderStore::check(const Path& url) const {
 
 ScanFolderStore::Eligibility ScanFolderStore::add(const Path& url) const {
     const Path folder = resolvedOrSame(url);
-    const Eligibility answer = check(folder);
-    if (answer == Eligibility::eligible) {
-        auto entries = stored();
-        std::erase_if(entries, [&](const std::string& entry) { return Path(entry).liesBelow(folder); });
-        entries.push_back(folder.string());
-        defaults_.setStringList(key, entries);
-    }
-    return answer;
+    if (const Eligibility answer = check(folder); answer != Eligibility::eligible)
+        return answer;
+    auto entries = stored();
+    std::erase_if(entries, [&](const std::string& entry) { return Path(entry).liesBelow(folder); });
+    entries.push_back(folder.string());
+    return defaults_.setStringList(key, entries) ? Eligibility::eligible : Eligibility::notStored;
 }
 
-void ScanFolderStore::remove(const Path& url) const {
+bool ScanFolderStore::remove(const Path& url) const {
     auto entries = stored();
     std::erase(entries, url.string());
-    defaults_.setStringList(key, entries);
+    return defaults_.setStringList(key, entries);
 }
 
 std::vector<Path> ScanFolderStore::loadScanFolders(const FileAccessProvider& access) const {

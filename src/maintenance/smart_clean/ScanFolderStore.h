@@ -9,7 +9,7 @@ namespace pebblenix {
 /// The folders in which smart clean looks for duplicates. Keeps no copy: every call reads the setting.
 class ScanFolderStore {
 public:
-    enum class Eligibility { notADirectory, tooBroad, protectedLocation, alreadyCovered, eligible };
+    enum class Eligibility { notADirectory, tooBroad, protectedLocation, alreadyCovered, eligible, notStored };
 
     static constexpr const char* key = "smartclean.duplicateFolders";
 
@@ -17,9 +17,11 @@ public:
         : defaults_(std::move(defaults)), places_(std::move(places)) {}
 
     Eligibility check(const Path& url) const;
-    /// Registers an eligible folder by its resolved path, in place of those inside it.
+    /// Registers an eligible folder by its resolved path, in place of those inside it. The answer is
+    /// `notStored` when the setting cannot be written.
     Eligibility add(const Path& url) const;
-    void remove(const Path& url) const;
+    /// False when the setting cannot be written.
+    bool remove(const Path& url) const;
 
     /// The registered folders that `access` still finds and that could still be registered as they stand.
     /// They become roots of deletion, so ask again right before each scan. The others stay stored.

@@ -1,16 +1,22 @@
 #pragma once
 
-#include "core/trash/TrashPlan.h"
-#include "scanner/DuplicateFinder.h"
+#include "scanner/DuplicateSelection.h"
 
 namespace pebblenix {
 
 /// What a smart clean found, and what of it is ticked.
 struct SmartCleanChoice {
+    /// With the safe caches ticked, and all files but the first of each group.
+    static SmartCleanChoice proposed(std::vector<CleanupCandidate> caches, std::vector<DuplicateGroup> groups);
+
+    /// Never a protected one.
+    std::vector<CleanupCandidate> selectedCaches() const;
+    /// Takes out the items that are gone.
+    void remove(const std::unordered_set<Path>& urls);
+
     std::vector<CleanupCandidate> caches;
     std::set<Path> cacheSelection;
-    std::vector<DuplicateGroup> groups;
-    std::set<Path> duplicateSelection;
+    DuplicateSelection duplicates;
     bool permanentDuplicates = false;
 };
 
@@ -20,11 +26,6 @@ struct SmartCleanPlan {
     /// The ticked duplicates that are left out, since they are not proved to be copies of a file that stays.
     std::int64_t changedSinceScan = 0;
 };
-
-/// The safe caches.
-std::set<Path> defaultCacheSelection(const std::vector<CleanupCandidate>& caches);
-/// All files but the first of each group.
-std::set<Path> defaultDuplicateSelection(const std::vector<DuplicateGroup>& groups);
 
 /// Safe caches are deleted at once and those under review go to the Trash. Reads every ticked duplicate
 /// and its keeper in full, so keep it off the main thread. Never throws; a stop leaves out what is unread.

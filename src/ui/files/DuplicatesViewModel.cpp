@@ -262,12 +262,7 @@ void DuplicatesViewModel::enter(State state, std::string_view failure) {
 }
 
 void DuplicatesViewModel::showGroups() {
-    std::vector<DuplicateRow> rows;
-    for (const DuplicateGroup& group : selection_.groups())
-        for (const ScannedFile& file : group.files)
-            rows.push_back({FileRow::of(file, selection_.selected().contains(file.url)), group.id,
-                            group.files.size(), &file == &group.files.front(), &file == &group.files.back()});
-    rows_.setRows(std::move(rows));
+    rows_.setRows(DuplicateRow::allOf(selection_));
     Q_EMIT changed();
 }
 

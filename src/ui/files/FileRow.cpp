@@ -25,6 +25,15 @@ QString FileRow::sizeText() const {
     return displayText(formatBytes(file.allocatedSize));
 }
 
+std::vector<DuplicateRow> DuplicateRow::allOf(const DuplicateSelection& selection) {
+    std::vector<DuplicateRow> rows;
+    for (const DuplicateGroup& group : selection.groups())
+        for (const ScannedFile& file : group.files)
+            rows.push_back({FileRow::of(file, selection.selected().contains(file.url)), group.id,
+                            group.files.size(), &file == &group.files.front(), &file == &group.files.back()});
+    return rows;
+}
+
 QString DuplicateRow::groupTitle() const {
     return composeText("{}개 · 각 {}", groupSize, formatBytes(file.logicalSize));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScannedFile.h"
+#include "scanner/DuplicateSelection.h"
 
 #include <QObject>
 
@@ -50,6 +50,9 @@ struct DuplicateRow : FileRow {
     Q_PROPERTY(QString groupTitle READ groupTitle)
 
 public:
+    /// Every file of every group, in order.
+    static std::vector<DuplicateRow> allOf(const DuplicateSelection& selection);
+
     QString groupTitle() const;
 
     std::string groupID;
