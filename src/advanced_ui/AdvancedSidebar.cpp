@@ -4,7 +4,9 @@
 #include "advanced_ui/apps/AppsViewModel.h"
 #include "advanced_ui/caches/CachesViewModel.h"
 #include "advanced_ui/leftovers/OrphanViewModel.h"
+#include "advanced_ui/smart_clean/SmartCleanViewModel.h"
 #include "advanced_ui/support/AdvancedScreen.h"
+#include "advanced_ui/trash_bar/TrashBinModel.h"
 #include "ui/support/TaskRunner.h"
 
 namespace pebblenix {
@@ -34,6 +36,12 @@ private:
 
 std::vector<SidebarEntry> AdvancedSidebar::entries(const MaintenanceServices& services) {
     return {
+        {.id = SidebarEntry::smartCleanID,
+         .title = "스마트 정리",
+         .symbol = "wand.and.stars",
+         .summary = "캐시와 중복 파일을 한 번에 찾아 정리합니다.",
+         .content = advancedScreen("smart_clean/SmartCleanView.qml",
+                                   {{"model", std::make_shared<SmartCleanViewModel>(services)}})},
         {.id = SidebarEntry::appsID,
          .title = "앱 관리",
          .symbol = "app.badge",
@@ -48,6 +56,12 @@ std::vector<SidebarEntry> AdvancedSidebar::entries(const MaintenanceServices& se
          .content = advancedScreen("caches/CachesView.qml",
                                    {{"model", std::make_shared<CachesViewModel>(services)}})},
     };
+}
+
+Screen AdvancedSidebar::trashBinBar(const MaintenanceServices& services) {
+    return advancedScreen(
+        "trash_bar/TrashBinBar.qml",
+        {{"model", std::make_shared<TrashBinModel>(TrashBin(services.places), services.fileManager)}});
 }
 
 AnalysisProviders AdvancedSidebar::analysisProviders(const MaintenanceServices& services) {

@@ -32,6 +32,7 @@ RootServices makeServices(const Places& places, const DesktopServices& desktop) 
         .extraSidebar = AdvancedSidebar::entries(maintenance),
         .webAnalysis = AdvancedSidebar::analysisProviders(maintenance),
         .scopeProvider = std::make_shared<HomeScopeProvider>(places.home, places.applications),
+        .bottomBar = AdvancedSidebar::trashBinBar(maintenance),
         .deleter = maintenance.deleter,
     };
 }

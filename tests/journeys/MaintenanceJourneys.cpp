@@ -24,10 +24,7 @@ protected:
 
     void openCaches() {
         open("스마트 정리");
-        // With one screen behind it the page has no tabs.
-        waitForFrame();
-        if (has("정리 방식"))
-            click(Control("캐시 정리").within("정리 방식"));
+        click(Control("캐시 정리").within("정리 방식"));
     }
 
     void tick(const QString& row) {

@@ -83,7 +83,8 @@ TEST_F(SmartClean, AWiderFolderReplacesThoseInsideIt) {
 
 TEST_F(SmartClean, SaysSoWhenTheFoldersCannotBeStored) {
     store.add(home.makeFolder("Music"));
-    const FileHook fullDisk([](FileOperation operation, const Path&) { return operation == FileOperation::write ? ENOSPC : 0; });
+    const FileHook fullDisk(
+        [](FileOperation operation, const Path&) { return operation == FileOperation::write ? ENOSPC : 0; });
     EXPECT_EQ(store.add(home.makeFolder("Projects")), notStored);
     EXPECT_FALSE(store.remove(home / "Music"));
     EXPECT_THAT(store.loadScanFolders(OpenAccess()), ElementsAre(home / "Music"));
@@ -126,9 +127,11 @@ TEST_F(SmartClean, OneFileSeenThroughTwoFoldersIsNoDuplicate) {
 }
 
 TEST_F(SmartClean, DeletesSafeCachesAtOnceAndNeverPlansProtectedOnes) {
-    auto choice = SmartCleanChoice::proposed({{.url = home / "safe", .risk = CleanupRisk::safeCandidate},
-                                       {.url = home / "review", .risk = CleanupRisk::reviewRequired},
-                                       {.url = home / "unknown", .risk = CleanupRisk::protectedOrUnknown}}, {});
+    auto choice =
+        SmartCleanChoice::proposed({{.url = home / "safe", .risk = CleanupRisk::safeCandidate},
+                                    {.url = home / "review", .risk = CleanupRisk::reviewRequired},
+                                    {.url = home / "unknown", .risk = CleanupRisk::protectedOrUnknown}},
+                                   {});
     choice.permanentDuplicates = true;
     EXPECT_THAT(choice.cacheSelection, ElementsAre(home / "safe"));
     choice.cacheSelection.clear();
@@ -162,7 +165,8 @@ TEST_F(SmartClean, PlansNothingWithoutASeparateKeeper) {
     const Path keeper = home / "a/file";
     const Path copy = home / "b/file";
     const std::map<std::string, std::function<void(SmartCleanChoice&)>> changes{
-        {"all ticked", [&](SmartCleanChoice& choice) {
+        {"all ticked",
+         [&](SmartCleanChoice& choice) {
              choice = choiceOfCopies({"a/file", "a/other", "b/file"});
              choice.remove({keeper});
          }},

@@ -6,7 +6,7 @@ import Pebblenix.Ui
 PXCardRow {
     id: root
 
-    required property CachesViewModel screen
+    property bool isBusy
     required property int index
     required property string key
     required property string title
@@ -17,9 +17,8 @@ PXCardRow {
     required property bool isSelectable
     required property bool isSelected
 
-    first: index === 0
-    last: index === screen.rows.count - 1
-    gap: 0
+    signal toggled
+
     Accessible.role: Accessible.ListItem
     Accessible.name: title
 
@@ -33,8 +32,8 @@ PXCardRow {
             rowName: root.title
             checked: root.isSelected
             locked: !root.isSelectable
-            enabled: root.isSelectable && !root.screen.isBusy
-            onClicked: root.screen.toggle(root.key)
+            enabled: root.isSelectable && !root.isBusy
+            onClicked: root.toggled()
         }
         ColumnLayout {
             spacing: 2

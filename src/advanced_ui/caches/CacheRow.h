@@ -16,6 +16,8 @@ struct CacheRow {
     Q_PROPERTY(bool isSelected MEMBER isSelected)
 
 public:
+    static CacheRow of(const CleanupCandidate& cache, bool isSelected);
+
     QString key;
     QString title;
     Badge badge;

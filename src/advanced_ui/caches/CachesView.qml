@@ -54,7 +54,14 @@ ColumnLayout {
         topPadding: 0
         spacing: PX.space.md
         model: root.model.rows
-        delegate: CacheListRow { width: ListView.view.width; screen: root.model }
+        delegate: CacheListRow {
+            width: ListView.view.width
+            first: index === 0
+            last: index === root.model.rows.count - 1
+            gap: 0
+            isBusy: root.model.isBusy
+            onToggled: root.model.toggle(key)
+        }
         // The progress and the result stand above the rows.
         onRunningChanged: if (running) view.contentY = view.originY - view.topMargin
 

@@ -92,17 +92,8 @@ RemovalResult CachesViewModel::describe(const TrashRunReport& report) const {
 void CachesViewModel::showRows() {
     std::vector<CacheRow> rows;
     rows.reserve(candidates_.size());
-    for (const CleanupCandidate& cache : candidates_) {
-        const QString key = rowKey(cache.id());
-        rows.push_back({.key = key,
-                        .title = displayText(cache.title),
-                        .badge = Badge::of(cache.risk),
-                        .reason = displayText(cache.reason),
-                        .path = displayPath(cache.url),
-                        .sizeText = displayText(formatBytes(cache.bytes)),
-                        .isSelectable = cache.isSelectable(),
-                        .isSelected = isSelected(key)});
-    }
+    for (const CleanupCandidate& cache : candidates_)
+        rows.push_back(CacheRow::of(cache, isSelected(rowKey(cache.id()))));
     rows_.setRows(std::move(rows));
 }
 

@@ -9,7 +9,14 @@ namespace pebblenix {
 /// The folders in which smart clean looks for duplicates. Keeps no copy: every call reads the setting.
 class ScanFolderStore {
 public:
-    enum class Eligibility { notADirectory, tooBroad, protectedLocation, alreadyCovered, eligible, notStored };
+    enum class Eligibility {
+        notADirectory,
+        tooBroad,
+        protectedLocation,
+        alreadyCovered,
+        eligible,
+        notStored
+    };
 
     static constexpr const char* key = "smartclean.duplicateFolders";
 

@@ -7,7 +7,8 @@ namespace pebblenix {
 /// What a smart clean found, and what of it is ticked.
 struct SmartCleanChoice {
     /// With the safe caches ticked, and all files but the first of each group.
-    static SmartCleanChoice proposed(std::vector<CleanupCandidate> caches, std::vector<DuplicateGroup> groups);
+    static SmartCleanChoice proposed(std::vector<CleanupCandidate> caches,
+                                     std::vector<DuplicateGroup> groups);
 
     /// Never a protected one.
     std::vector<CleanupCandidate> selectedCaches() const;
