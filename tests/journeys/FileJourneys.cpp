@@ -80,7 +80,7 @@ TEST_F(FileJourney, ALargeFileIsFilteredTrashedAndBroughtBackAfterARestart) {
 
     click("되돌리기");
     waitForText("1개를 원래 위치로 되돌렸습니다.");
-    EXPECT_TRUE(has("옛 노트북 백업.zip"));
+    find("옛 노트북 백업.zip");
     EXPECT_EQ(fileStatus(archive).id, archiveID);
 }
 

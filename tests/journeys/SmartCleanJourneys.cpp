@@ -20,6 +20,11 @@ protected:
         open("스마트 정리");
     }
 
+    void leaveAndReturn() {
+        open("설정");
+        open("스마트 정리");
+    }
+
     void addFolder(const Path& folder) {
         click("폴더 추가…");
         answerPanel(folder);
@@ -75,6 +80,7 @@ TEST_F(SmartCleanJourney, ACancelledCountdownTouchesNothingAndARunKeepsOneCopyAn
     start();
     addFolder(home / "Documents");
     click("검사 시작");
+    leaveAndReturn();
     waitForText("7개 선택됨");
     screenshot("smart-review");
 
@@ -102,6 +108,7 @@ TEST_F(SmartCleanJourney, ACancelledCountdownTouchesNothingAndARunKeepsOneCopyAn
     gate.emplace(FileOperation::move, home.places().trashRoot(), 2);
     click("정리 시작");
     waitForText("초 뒤에 삭제를 시작합니다.");
+    leaveAndReturn();
     screenshot("smart-countdown");
     waitForText("정리하는 중…");
     EXPECT_FALSE(isEnabled("정리 시작"));
@@ -117,6 +124,7 @@ TEST_F(SmartCleanJourney, ACancelledCountdownTouchesNothingAndARunKeepsOneCopyAn
     for (const auto& [name, content] : documents)
         EXPECT_EQ(kept.count(content), 1U) << name;
     EXPECT_EQ(trashedNames().size(), 5U);
+    leaveAndReturn();
     waitForText("휴지통에 Pebblenix가 옮긴 파일 5개");
     screenshot("smart-done");
 
@@ -136,6 +144,7 @@ TEST_F(SmartCleanJourney, AScanCanBeStoppedAndNothingGoesWithoutAJournal) {
     start();
     addFolder(home / "Documents");
     click("검사 시작");
+    leaveAndReturn();
     screenshot("smart-scanning");
     click("중지");
     gate->open();
@@ -144,6 +153,7 @@ TEST_F(SmartCleanJourney, AScanCanBeStoppedAndNothingGoesWithoutAJournal) {
     click("검사 시작");
     click("정리 시작");
     waitForText("작업 기록을 저장할 수 없어 아무것도 지우지 않았습니다.");
+    leaveAndReturn();
     screenshot("smart-failed");
     EXPECT_TRUE(filesBelow(home / "Documents") == documents);
     click("처음으로");

@@ -20,7 +20,7 @@ PXCard {
             symbol: root.hasProblems ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
             tint: root.hasProblems ? PX.palette.warning : PX.palette.success
         }
-        PXText { Layout.fillWidth: true; text: "정리 완료"; font: PX.typo.title; Accessible.role: Accessible.Heading }
+        PXText { text: "정리 완료"; font: PX.typo.title; Accessible.role: Accessible.Heading }
     }
     PXLabel { visible: text !== ""; symbol: "sparkles"; text: root.model.deletedText }
     PXLabel { visible: text !== ""; symbol: "trash"; text: root.model.trashedText }

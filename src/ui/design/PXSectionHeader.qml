@@ -14,6 +14,7 @@ RowLayout {
 
         Layout.fillWidth: true
         font: PX.typo.headline
+        elide: Text.ElideRight
         Accessible.role: Accessible.Heading
     }
 }
