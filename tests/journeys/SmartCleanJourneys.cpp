@@ -160,6 +160,28 @@ TEST_F(SmartCleanJourney, AScanCanBeStoppedAndNothingGoesWithoutAJournal) {
     find("검사 시작");
 }
 
+TEST_F(SmartCleanJourney, CopiesThatCannotBeTrashedAreListedAndStay) {
+    addSampleDuplicates(home.places());
+    const auto documents = filesBelow(home / "Documents");
+    home.write(".local/share/Trash", "no folder");
+    start();
+    addFolder(home / "Documents");
+    click("검사 시작");
+    waitForText("4개 선택됨");
+    gate.emplace(FileOperation::read, home / "Documents", 0);
+    click("정리 시작");
+    waitForText("지울 항목을 다시 확인하는 중…");
+    screenshot("smart-preparing");
+    gate->open();
+    waitForText("건너뜀/실패 4개");
+    EXPECT_FALSE(shows("정리 완료"));
+    screenshot("smart-problems");
+    EXPECT_FALSE(has("휴지통 항목 되돌리기"));
+    EXPECT_TRUE(filesBelow(home / "Documents") == documents);
+    click("다시 검사");
+    waitForText("4개 선택됨");
+}
+
 using TrashBarJourney = SmartCleanJourney;
 
 TEST_F(TrashBarJourney, EmptyingWhatPebblenixMovedLeavesWhatAnotherProgramTrashed) {

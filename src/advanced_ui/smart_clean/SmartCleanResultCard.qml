@@ -10,6 +10,7 @@ PXCard {
 
     required property SmartCleanViewModel model
     readonly property bool hasProblems: model.problemsTitle !== ""
+    readonly property bool removedAny: model.deletedText !== "" || model.trashedText !== ""
 
     padding: PX.space.xl
 
@@ -20,7 +21,11 @@ PXCard {
             symbol: root.hasProblems ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
             tint: root.hasProblems ? PX.palette.warning : PX.palette.success
         }
-        PXText { text: "정리 완료"; font: PX.typo.title; Accessible.role: Accessible.Heading }
+        PXText {
+            text: root.removedAny ? "정리 완료" : "아무것도 처리하지 못했습니다"
+            font: PX.typo.title
+            Accessible.role: Accessible.Heading
+        }
     }
     PXLabel { visible: text !== ""; symbol: "sparkles"; text: root.model.deletedText }
     PXLabel { visible: text !== ""; symbol: "trash"; text: root.model.trashedText }
@@ -39,7 +44,7 @@ PXCard {
             }
         }
     }
-    Caption { text: "Time Machine 로컬 스냅샷이 남아 있으면 여유 공간이 바로 늘지 않을 수 있습니다." }
+    Caption { visible: root.removedAny; text: "Time Machine 로컬 스냅샷이 남아 있으면 여유 공간이 바로 늘지 않을 수 있습니다." }
     RowLayout {
         spacing: PX.space.sm
 
