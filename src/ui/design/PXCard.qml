@@ -59,7 +59,7 @@ Item {
             center: Qt.point(root.style === PXCard.Tile ? 1 : 0, 0)
             reach: root.style === PXCard.Tile ? 320 : root.style === PXCard.Hero ? 520 : Math.hypot(width, height)
             color: root.style === PXCard.Hero ? PX.alpha(PX.palette.accent, 0.12)
-                                              : PX.alpha("white", root.style === PXCard.Tile ? 0.1 : 0.05)
+                                              : PX.alpha(Qt.color("white"), root.style === PXCard.Tile ? 0.1 : 0.05)
         }
     }
     Rectangle {

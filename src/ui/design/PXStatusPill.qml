@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: label.implicitHeight + 2
     baselineOffset: label.y + label.baselineOffset
     radius: height / 2
-    color: onAccent ? PX.alpha("black", 0.2) : PX.alpha(tint, 0.14)
+    color: onAccent ? PX.alpha(Qt.color("black"), 0.2) : PX.alpha(tint, 0.14)
 
     PXText {
         id: label

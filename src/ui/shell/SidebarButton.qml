@@ -9,8 +9,6 @@ PXPressable {
     readonly property color labelColor: selected ? PX.palette.text : PX.palette.text2
 
     horizontalPadding: PX.space.md
-    // With this typeface's tall lines, it reads as 12.
-    verticalPadding: 10
     contentItem: RowLayout {
         spacing: PX.space.md
 

@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     required property Navigation navigation
+    // In a low window the rows move closer, so that all of them stay in view.
+    readonly property bool compact: height < 620
 
     gradient: Gradient {
         GradientStop { position: 0; color: PX.palette.canvasTop }
@@ -59,7 +61,7 @@ Rectangle {
 
                     PXText {
                         Layout.leftMargin: PX.space.md
-                        Layout.topMargin: PX.space.lg
+                        Layout.topMargin: root.compact ? PX.space.sm : PX.space.lg
                         visible: text !== ""
                         text: entry.modelData.header
                         font: PX.typo.tracked(PX.typo.eyebrow, 1.5)
@@ -68,6 +70,7 @@ Rectangle {
                     }
                     SidebarButton {
                         Layout.fillWidth: true
+                        verticalPadding: root.compact ? 6 : 10
                         text: entry.modelData.title
                         symbol: entry.modelData.symbol
                         selected: entry.index === root.navigation.selectedRow
