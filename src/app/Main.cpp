@@ -1,11 +1,11 @@
 #include "app/PebblenixApp.h"
+#include "core/RemovalUnderWay.h"
 #include "ui/shell/Screen.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <thread>
 
@@ -13,8 +13,6 @@ namespace pebblenix {
 namespace {
 
 constexpr std::chrono::seconds hangingTime{3};
-/// In processor time.
-constexpr std::clock_t signOfLife = CLOCKS_PER_SEC / 1000;
 
 /// Where Qt finds no display it explains its plug-ins at length and aborts.
 void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
@@ -25,14 +23,11 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
 }
 
 /// All work stops with the window, but for a removal, which is seen through so that its journal is whole.
-/// Work that hangs in a dead volume does neither, and must not keep the process without its window.
+/// Other work that hangs in a dead volume cannot stop, and must not keep the process without its window.
 void leaveIfWorkHangs() {
     std::thread([] {
-        std::clock_t before = 0;
-        do {
-            before = std::clock();
-            std::this_thread::sleep_for(hangingTime);
-        } while (std::clock() - before > signOfLife);
+        std::this_thread::sleep_for(hangingTime);
+        RemovalUnderWay::waitForAll();
         std::_Exit(EXIT_SUCCESS);
     }).detach();
 }

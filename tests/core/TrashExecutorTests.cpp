@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include <sys/stat.h>
 
 namespace pebblenix::test {
@@ -65,6 +67,20 @@ protected:
                            .logDirectory = home.places().fileCleanupJournal(),
                            .deleter = std::make_shared<PermanentDeleter>()};
 };
+
+TEST_F(TrashExecutorTest, WaitingForAllRemovalsEndsOnlyOnceTheJournalIsWhole) {
+    constexpr int itemCount = 60;
+    std::future<std::size_t> recordsAfterWaiting;
+    executor.execute(planOfMany(itemCount), true, [&](const TrashProgress&) {
+        if (!recordsAfterWaiting.valid())
+            recordsAfterWaiting = std::async(std::launch::async, [&] {
+                RemovalUnderWay::waitForAll();
+                return newestJournal().records.size();
+            });
+    });
+
+    EXPECT_EQ(recordsAfterWaiting.get(), itemCount);
+}
 
 TEST_F(TrashExecutorTest, AwkwardNamesComeBackByteForByteFromAJournalReadAnew) {
     TrashPlan plan;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RemovalUnderWay.h"
 #include "core/trash/TrashProgress.h"
 
 namespace pebblenix {
@@ -38,6 +39,7 @@ private:
     static TrashRunReport begin(const Settings& settings);
     bool isSaveDue() const;
 
+    RemovalUnderWay underWay_;
     Path logDirectory_;
     TrashRunReport report_;
     TrashProgressReporter reporter_;

@@ -1,5 +1,6 @@
 #include "core/trash/TrashRestore.h"
 
+#include "core/RemovalUnderWay.h"
 #include "platform/FileSystem.h"
 
 namespace pebblenix {
@@ -60,6 +61,7 @@ bool canRestore(const TrashRecord& record, const TrashRunReport& run, const Tras
 }
 
 RestoreReport restore(const TrashRunReport& run, const Trash& trash) {
+    const RemovalUnderWay underWay;
     RestoreReport report;
     for (const TrashRecord& record : run.records) {
         if (!record.isTrashed())

@@ -1,5 +1,6 @@
 #include "photos_core/cleanup/CleanupExecutor.h"
 
+#include "core/RemovalUnderWay.h"
 #include "platform/FileError.h"
 
 namespace pebblenix {
@@ -18,6 +19,7 @@ DeletionOutcome deleteWith(const PhotoDeleting& deleter, const std::vector<Photo
 CleanupReport CleanupExecutor::execute(const CleanupPlan& plan, const UserApproval& approval,
                                        const std::function<Date()>& now) const {
     const std::vector<PhotoAssetInfo> admitted = CleanupGate::admit(plan, approval);
+    const RemovalUnderWay underWay;
     CleanupReport report{.planID = plan.id, .requestedAt = now()};
 
     if (!admitted.empty()) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <mutex>
+#include <shared_mutex>
+
+namespace pebblenix {
+
+/// Lives as long as a journaled removal or its undo, which the process sees through before it ends.
+class RemovalUnderWay {
+public:
+    /// Returns once there is none in this process.
+    static void waitForAll() { const std::lock_guard alone(all()); }
+
+private:
+    static std::shared_mutex& all() {
+        static std::shared_mutex mutex;
+        return mutex;
+    }
+
+    std::shared_lock<std::shared_mutex> share_{all()};
+};
+
+} // namespace pebblenix
