@@ -73,6 +73,12 @@ class Program:
     def see(self, name):
         self.wait_for(f"'{name}'", lambda: self._find(name) is not None)
 
+    def controls_within(self, name):
+        return self.wait_for(
+            f"controls in '{name}'",
+            lambda: [item.name for item in visible_below(self._find(name) or []) if self._is_usable(item)],
+        )
+
     def click(self, name, within=None):
         last_place = None
 

@@ -9,12 +9,16 @@ from program import Failure, Program, require
 
 HOME = Path.home()
 DATA = HOME / ".local/share"
+SIDEBAR = "사이드바"
 
 # Each row of the sidebar, and something that only its screen shows.
 SCREENS = {
     "개요": "Mac의 공간을 더 가볍게.",
     "디스크 분석": "공간을 차지하는 파일을 확인합니다.",
+    "사진 정리": "소중한 추억은*",
     "대용량 · 중복 파일": "크고 오래된 파일과*",
+    "앱 관리 · 삭제": "Lumen Studio*",
+    "스마트 정리": "SMART CLEANUP",
     "백업 및 검증": "모든 사진 · 25장*",
     "정리 기록": "지난 정리 작업과*",
     "설정": "Pebblenix를 원하는*",
@@ -28,11 +32,13 @@ def files_below(folder):
 
 
 def open_screen(program, title):
-    program.click(title, within="사이드바")
+    program.click(title, within=SIDEBAR)
     program.see(f"*, {title}")
 
 
 def visit_every_screen(program):
+    rows = program.controls_within(SIDEBAR)
+    require(rows == list(SCREENS), f"the sidebar's rows are {rows}")
     for title, landmark in SCREENS.items():
         open_screen(program, title)
         program.see(landmark)

@@ -26,6 +26,7 @@ namespace pebblenix::test {
 namespace {
 
 TrashRunReport trashTwoFiles(const TemporaryHome& home) {
+    home.write("Documents/kept");
     TrashRunReport run = trashAsOneRun(
         home.places(), {home.write("Documents/보고서 100%.pdf", "one"), home.write("Documents/\xFF", "two")},
         CleanupSource::largeFiles);
@@ -72,8 +73,8 @@ StoredFile defaults(const TemporaryHome& home) {
     const UserDefaults settings(home.places().defaultsFile());
     const ScanFolderStore folders(settings, home.places());
     settings.setBoolean("switch", true);
-    folders.add(home.makeFolder("Documents/업무"));
-    folders.add(home.makeFolder("Movies"));
+    folders.add(home.write("Documents/업무/file").parent());
+    folders.add(home.write("Movies/file").parent());
     return {home.places().defaultsFile(), [&home, settings, folders] {
                 if (!settings.boolean("switch") && !settings.stringList(ScanFolderStore::key))
                     return false;

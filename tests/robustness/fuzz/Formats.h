@@ -18,7 +18,7 @@ struct StoredFile {
 struct Format {
     std::string_view name;
     Syntax syntax;
-    /// Fills an empty home, which must outlive the result.
+    /// Fills an empty home, which must outlive the result. Empty folders do not last.
     StoredFile (*make)(const TemporaryHome&);
 };
 

@@ -34,10 +34,21 @@ void requireUsersFilesIntact(const Files& before, const Files& after) {
                 "written out of place: " + path);
 }
 
+/// Removes the files and folders that neither are nor hold one of `kept`. Links stay.
+void removeStrays(const Path& folder, const Path& root, const Files& kept) {
+    for (const std::string& name : listDirectory(folder)) {
+        const Path item = folder / name;
+        if (isDirectory(item, FollowLink::no)) {
+            removeStrays(item, root, kept);
+            ::rmdir(item.c_str());
+        } else if (fileStatus(item).isRegular() && !kept.contains(std::string(item.relativeTo(root)))) {
+            removeItem(item);
+        }
+    }
+}
+
 void putBack(const Path& root, const Files& before, const Files& after) {
-    for (const auto& [path, content] : after)
-        if (!before.contains(path))
-            removeItem(root / path);
+    removeStrays(root, root, before);
     for (const auto& [path, content] : before)
         if (!after.contains(path) || after.at(path) != content)
             writeFile(root / path, content);
