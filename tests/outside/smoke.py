@@ -18,10 +18,15 @@ SCREENS = {
     "사진 정리": "소중한 추억은*",
     "대용량 · 중복 파일": "크고 오래된 파일과*",
     "앱 관리 · 삭제": "Lumen Studio*",
-    "스마트 정리": "SMART CLEANUP",
+    "스마트 정리": "캐시와 중복 파일을 한 번에*",
     "백업 및 검증": "모든 사진 · 25장*",
     "정리 기록": "지난 정리 작업과*",
     "설정": "Pebblenix를 원하는*",
+}
+# The same for the screens that share a row with another.
+SECOND_TABS = {
+    "대용량 · 중복 파일": ("중복 파일", "폴더 선택…"),
+    "스마트 정리": ("캐시 정리", "npm 캐시"),
 }
 
 
@@ -42,6 +47,10 @@ def visit_every_screen(program):
     for title, landmark in SCREENS.items():
         open_screen(program, title)
         program.see(landmark)
+        if title in SECOND_TABS:
+            tab, landmark = SECOND_TABS[title]
+            program.click(tab)
+            program.see(landmark)
         print(f"Opened {title}", flush=True)
 
 
