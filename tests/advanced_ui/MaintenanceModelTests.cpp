@@ -98,6 +98,24 @@ TEST_F(MaintenanceModels, AnApplicationThatVanishesWhileItsRemovalIsConfirmedKee
     EXPECT_EQ(filesBelow(home / "Library"), before);
 }
 
+TEST_F(MaintenanceModels, ASecondCopyOfTheSelectedApplicationEndsWhatWasPreparedForTheFirst) {
+    // One name is found before the selected bundle and takes its row; the other is found after it.
+    for (const char* copy : {"Applications/A.app", "Applications/하나 더.app"}) {
+        AppsViewModel model(services);
+        choose(model, "test.dalbit.memo");
+        model.requestRemoval();
+        makeBundle(home / copy, {.identifier = "test.dalbit.memo"});
+        const auto before = filesBelow(home.path());
+        model.refresh();
+        settle(model);
+
+        model.removal()->confirm();
+        settle(model);
+        ASSERT_TRUE(filesBelow(home.path()) == before) << copy;
+        erase(copy);
+    }
+}
+
 TEST_F(MaintenanceModels, WithoutAJournalNothingMovesAndTheSelectionStays) {
     writeFile(home.places().fileCleanupJournal(), "a file in the folder's place");
     const auto before = filesBelow(home.path());
@@ -161,6 +179,23 @@ TEST_F(MaintenanceModels, LeftoversThatARunSparesStayListedWithTheirReason) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->locationsText, "위치 2개");
     EXPECT_EQ(row->failuresText, "1개 실패");
+}
+
+TEST_F(MaintenanceModels, AnApplicationThatCameBackSinceTheScanKeepsItsData) {
+    OrphanViewModel model(services);
+    model.load();
+    settle(model);
+    makeBundle(home / "Applications/Sketchpad.app", {.identifier = "test.oldtown.Sketchpad"});
+    const auto container = filesBelow(home / "Library/Containers/test.oldtown.Sketchpad");
+    model.selectCertain();
+    model.requestRemoval();
+    EXPECT_TRUE(model.notice().contains("test.oldtown.Sketchpad"));
+    model.removal()->confirm();
+    settle(model);
+
+    ASSERT_TRUE(itemExists(home / "Library/Containers/test.oldtown.Sketchpad"));
+    EXPECT_EQ(filesBelow(home / "Library/Containers/test.oldtown.Sketchpad"), container);
+    EXPECT_FALSE(model.rows()->find(rowKey("test.quill.Reader")));
 }
 
 TEST_F(MaintenanceModels, AnIconIsReadFromItsBundleUnlessItIsDamaged) {

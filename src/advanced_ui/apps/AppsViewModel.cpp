@@ -166,7 +166,12 @@ void AppsViewModel::load() {
 void AppsViewModel::showApps(std::vector<AppRow> apps) {
     apps_ = std::move(apps);
     filteredApps_.setRows(matchingApps());
-    setSelection(selectedApp().key);
+    // The leftovers were judged, and a removal prepared, for that very bundle and its number of copies.
+    const AppRow before = selectedApp();
+    const bool isUnchanged = std::ranges::any_of(apps_, [&](const AppRow& row) {
+        return row.app.url == before.app.url && row.app.extraCopies == before.app.extraCopies;
+    });
+    setSelection(isUnchanged ? before.key : QString());
     Q_EMIT changed();
 }
 

@@ -1,6 +1,8 @@
 #include "advanced_ui/leftovers/OrphanViewModel.h"
 
 #include "advanced_ui/leftovers/LeftoverLine.h"
+#include "maintenance/apps/AppCatalog.h"
+#include "maintenance/leftovers/OrphanLeftoverScanner.h"
 #include "platform/ByteSum.h"
 #include "platform/Format.h"
 #include "platform/FullDiskAccess.h"
@@ -29,15 +31,29 @@ CleanupCandidate candidateOf(const AppLeftover& leftover, const std::string& bun
             .blockedWhileRunning = {bundleID}};
 }
 
-std::string noticeOfRunning(const std::vector<OrphanApp>& groups, const std::set<std::string>& running) {
+/// Names the groups that are meant; empty when there is none.
+std::string noticeNaming(fmt::format_string<std::string> pattern, const std::vector<OrphanApp>& groups,
+                         const std::function<bool(const OrphanApp&)>& isMeant) {
     std::vector<std::string> identifiers;
     for (const OrphanApp& group : groups)
-        if (running.contains(group.bundleID))
+        if (isMeant(group))
             identifiers.push_back(group.bundleID);
-    if (identifiers.empty())
-        return {};
-    return fmt::format("실행 중인 앱의 데이터는 건너뜁니다: {}. 앱을 종료한 뒤 다시 시도하세요.",
-                       joinParts(identifiers, ", "));
+    return identifiers.empty() ? std::string() : fmt::format(pattern, joinParts(identifiers, ", "));
+}
+
+std::string noticeOfRunning(const std::vector<OrphanApp>& groups, const std::set<std::string>& running) {
+    return noticeNaming("실행 중인 앱의 데이터는 건너뜁니다: {}. 앱을 종료한 뒤 다시 시도하세요.", groups,
+                        [&](const OrphanApp& group) { return running.contains(group.bundleID); });
+}
+
+/// An application may have been put back or installed since the scan. Takes its group out, and says so.
+std::string spareInstalled(std::vector<OrphanApp>& groups, const std::set<std::string>& installed) {
+    const auto isInstalled = [&](const OrphanApp& group) {
+        return isOwnedByInstalledApp(group.bundleID, installed);
+    };
+    std::string notice = noticeNaming("다시 설치된 앱의 데이터는 건너뜁니다: {}.", groups, isInstalled);
+    std::erase_if(groups, isInstalled);
+    return notice;
 }
 
 std::string noticeOfContainers(int leftOut) {
@@ -113,7 +129,8 @@ PathSet OrphanViewModel::offeredPaths() const {
 }
 
 CleanupListModel::Proposal OrphanViewModel::makePlan() {
-    const std::vector<OrphanApp> groups = selectedGroups();
+    std::vector<OrphanApp> groups = selectedGroups();
+    const std::string spared = spareInstalled(groups, AppCatalog(services().places).installedBundleIDs());
     const bool reachesContainers = hasFullDiskAccess();
     Proposal proposal{.needsReview =
                           std::ranges::count(groups, AppLeftoverTier::review, &OrphanApp::tier) > 0};
@@ -126,7 +143,7 @@ CleanupListModel::Proposal OrphanViewModel::makePlan() {
                 proposal.plan.items.push_back(candidateOf(leftover, group.bundleID));
         }
     }
-    proposal.notice = joinParts({noticeOfRunning(groups, services().running->runningBundleIDs()),
+    proposal.notice = joinParts({spared, noticeOfRunning(groups, services().running->runningBundleIDs()),
                                  noticeOfContainers(containersLeftOut)},
                                 "\n");
     return proposal;

@@ -143,4 +143,8 @@ std::vector<OrphanApp> OrphanLeftoverScanner::scan(const std::stop_token& stop) 
     return orphans;
 }
 
+bool isOwnedByInstalledApp(std::string_view bundleID, const std::set<std::string>& installedBundleIDs) {
+    return InstalledIdentifiers(installedBundleIDs).own(bundleID);
+}
+
 } // namespace pebblenix

@@ -25,4 +25,7 @@ struct OrphanLeftoverScanner {
     std::function<bool(const std::string&)> isRegistered;
 };
 
+/// Whether data of this identifier belongs to one of the installed applications, so that no scan lists it.
+bool isOwnedByInstalledApp(std::string_view bundleID, const std::set<std::string>& installedBundleIDs);
+
 } // namespace pebblenix
