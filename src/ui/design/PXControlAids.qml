@@ -14,6 +14,8 @@ Item {
 
     anchors.fill: parent
     z: 1
+    // A hidden item would keep the keyboard, and Return would press a button that nobody sees.
+    onVisibleChanged: if (!visible) control.focus = false
 
     PXIf {
         when: root.control.visualFocus

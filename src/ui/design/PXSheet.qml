@@ -16,7 +16,6 @@ T.Popup {
     property string confirmText
     property bool confirmEnabled: true
     property bool destructive
-    property string cancelText: "취소"
     // Stands at the leading end of the button row.
     property string footnote
 
@@ -52,46 +51,52 @@ T.Popup {
 
         ModalGuard { id: guard }
     }
-    contentItem: ColumnLayout {
-        id: column
-
-        spacing: 0
+    // A scope, so that the keys still arrive when the focused control is hidden or disabled.
+    contentItem: FocusScope {
+        focus: true
         Keys.onEscapePressed: root.cancelled()
         Keys.onReturnPressed: event => root.confirmByKey(event)
         Keys.onEnterPressed: event => root.confirmByKey(event)
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
 
-        PXText {
-            Layout.fillWidth: true
-            Layout.margins: PX.space.xl
-            Layout.bottomMargin: 0
-            visible: text !== ""
-            text: root.title
-            font: PX.typo.headline
-            Accessible.role: Accessible.Heading
-        }
-        PXPage {
-            id: body
+        ColumnLayout {
+            id: column
 
-            topPadding: root.title === "" ? PX.space.xl : PX.space.md
-            bottomPadding: PX.space.xs
-            spacing: PX.space.md
-        }
-        RowLayout {
-            Layout.fillHeight: false
-            Layout.margins: PX.space.xl
-            Layout.topMargin: PX.space.lg
-            spacing: PX.space.sm
+            anchors.fill: parent
+            spacing: 0
 
-            PXText { Layout.fillWidth: true; text: root.footnote; color: PX.palette.text2 }
-            PXButton { text: root.cancelText; onClicked: root.cancelled() }
-            PXButton {
-                role: PXButton.Primary
-                destructive: root.destructive
-                text: root.confirmText
-                enabled: root.confirmEnabled
-                onClicked: root.confirmed()
+            PXText {
+                Layout.fillWidth: true
+                Layout.margins: PX.space.xl
+                Layout.bottomMargin: 0
+                visible: text !== ""
+                text: root.title
+                font: PX.typo.headline
+                Accessible.role: Accessible.Heading
+            }
+            PXPage {
+                id: body
+
+                topPadding: root.title === "" ? PX.space.xl : PX.space.md
+                bottomPadding: PX.space.xs
+                spacing: PX.space.md
+            }
+            RowLayout {
+                Layout.fillHeight: false
+                Layout.margins: PX.space.xl
+                Layout.topMargin: PX.space.lg
+                spacing: PX.space.sm
+
+                PXText { Layout.fillWidth: true; text: root.footnote; color: PX.palette.text2 }
+                PXButton { text: "취소"; onClicked: root.cancelled() }
+                PXButton {
+                    role: PXButton.Primary
+                    destructive: root.destructive
+                    text: root.confirmText
+                    enabled: root.confirmEnabled
+                    onClicked: root.confirmed()
+                }
             }
         }
     }

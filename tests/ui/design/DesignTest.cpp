@@ -101,6 +101,20 @@ TEST_F(Design, PickersWorkFromTheKeyboard) {
     EXPECT_EQ(log(), "12 2024-02-29");
 }
 
+TEST_F(Design, AControlThatIsHiddenNoLongerAnswersTheKeyboard) {
+    show(R"(Column { id: controls
+                     PXButton { text: "button"; onClicked: root.log += "b" }
+                     PXCheckBox { text: "box"; onClicked: root.log += "c" } })");
+    for (const char* name : {"button", "box"}) {
+        evaluate("controls.visible = true");
+        click(name);
+        evaluate("controls.visible = false");
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(log(), "bc");
+}
+
 TEST_F(Design, ADisabledButtonStillExplainsItself) {
     show(R"(PXButton { y: 100; text: "go"; enabled: false; help: "because" })");
     QTest::mouseMove(&window(), {10, 110});
@@ -141,6 +155,17 @@ TEST_F(Design, ASheetConfirmsOnlyByADeliberateReturnWhileEnabled) {
     click("open");
     press(Qt::Key_Return);
     EXPECT_EQ(log(), "onoyonoy");
+}
+
+TEST_F(Design, EscapeStillCancelsASheetWhoseFocusedControlWent) {
+    show(sheetScene);
+    for (const char* change : {"sure.enabled = false", "sure.visible = false"}) {
+        evaluate("sure.enabled = true; sheet.open()");
+        tabTo("sure");
+        evaluate(change);
+        press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(log(), "nn");
 }
 
 TEST_F(Design, ASheetFitsTheWindowAndDisablesWhatLiesBehindUntilTheLastOneCloses) {
