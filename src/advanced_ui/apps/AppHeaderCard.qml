@@ -21,7 +21,7 @@ PXCard {
             spacing: 0
 
             PXText { Layout.fillWidth: true; text: root.model.selectedApp.name; font: PX.typo.title }
-            Caption { text: root.model.selectedApp.locationText; elide: Text.ElideMiddle }
+            PXCaption { text: root.model.selectedApp.locationText; elide: Text.ElideMiddle }
         }
     }
     GridLayout {
@@ -36,7 +36,7 @@ PXCard {
             spacing: PX.space.xs
 
             PXText { text: root.model.totalText; font: PX.typo.metric }
-            Caption { text: root.model.totalCaption }
+            PXCaption { text: root.model.totalCaption }
         }
         ColumnLayout {
             spacing: PX.space.xs
@@ -48,7 +48,7 @@ PXCard {
                 enabled: root.model.canRequestRemoval
                 onClicked: root.model.requestRemoval()
             }
-            Caption {
+            PXCaption {
                 text: root.model.blockedReason || "휴지통으로 이동 · 되돌릴 수 있음"
                 color: root.model.blockedReason ? PX.palette.warningText : PX.palette.text2
                 horizontalAlignment: root.narrow ? Text.AlignLeft : Text.AlignRight

@@ -19,7 +19,7 @@ ColumnLayout {
         spacing: PX.space.xs
 
         PXSpinner { visible: root.reloading; size: 12 }
-        Caption {
+        PXCaption {
             text: root.reloading ? "목록을 새로 불러오는 중…" : "앱 " + root.model.appCount + "개"
             minimumScale: 0.8
         }
@@ -38,7 +38,7 @@ ColumnLayout {
 
         PXSpinner { Layout.alignment: Qt.AlignHCenter; size: 24 }
         PXText { Layout.alignment: Qt.AlignHCenter; text: "앱 목록을 불러오는 중입니다"; font: PX.typo.bodyStrong }
-        Caption {
+        PXCaption {
             text: "앱마다 크기를 계산해서 시간이 조금 걸립니다. 잠시만 기다려 주세요."
             horizontalAlignment: Text.AlignHCenter
         }

@@ -26,7 +26,7 @@ PXPressable {
             spacing: 0
 
             BadgedTitle { text: root.name; badge: root.badge }
-            Caption { text: root.version; elide: Text.ElideRight }
+            PXCaption { text: root.version; elide: Text.ElideRight }
         }
         PXText { text: root.sizeText }
     }

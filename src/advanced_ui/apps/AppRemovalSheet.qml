@@ -15,7 +15,6 @@ RemovalSheet {
     sheetWidth: 560
     title: model.question
     footnote: model.removalText
-    confirmText: permanent ? "바로 삭제" : "휴지통으로 이동"
     confirmEnabled: flow.canConfirm && model.hasSelection
 
     PXText {
@@ -33,7 +32,7 @@ RemovalSheet {
             spacing: 2
 
             PXText { text: "앱 본체"; font: PX.typo.bodyStrong }
-            Caption { text: root.model.selectedApp.path; elide: Text.ElideMiddle }
+            PXCaption { text: root.model.selectedApp.path; elide: Text.ElideMiddle }
         }
         PXText { text: root.model.selectedApp.sizeText; font: PX.typo.metric }
     }
@@ -65,6 +64,6 @@ RemovalSheet {
         }
     }
     PXDivider { visible: root.model.leftovers.count > 0 }
-    Caption { text: "앱이 실행 중이면 제거할 수 없습니다. 먼저 앱을 종료하세요."; color: PX.palette.warningText }
+    PXCaption { text: "앱이 실행 중이면 제거할 수 없습니다. 먼저 앱을 종료하세요."; color: PX.palette.warningText }
     DeleteImmediatelyOption { flow: root.flow }
 }

@@ -35,7 +35,7 @@ Item {
         topPadding: 0
 
         NoticeBanner { text: root.model.notice }
-        TrashProgressCard { title: root.model.progressTitle; progress: root.model.removal.progress; visible: progress.isKnown }
+        TrashProgressCard { title: root.model.progressTitle; progress: root.model.removal.progress }
         RemovalResultCard {
             id: resultCard
 

@@ -39,8 +39,8 @@ PXCardRow {
             spacing: 2
 
             BadgedTitle { text: root.title; badge: root.badge }
-            Caption { text: root.reason }
-            Caption { text: root.path; elide: Text.ElideMiddle }
+            PXCaption { text: root.reason }
+            PXCaption { text: root.path; elide: Text.ElideMiddle }
         }
         PXText { Layout.alignment: Qt.AlignTop; text: root.sizeText; font: PX.typo.metric }
     }

@@ -43,7 +43,7 @@ ColumnLayout {
                 onClicked: root.model.clearSelection()
             }
         }
-        Caption {
+        PXCaption {
             text: "알려진 개발 도구 캐시와 ~/Library/Caches 안의 앱별 캐시만 보여 줍니다. macOS·Apple 캐시와 출처를 알 수 없는 폴더는 선택할 수 없습니다."
         }
     }
@@ -63,10 +63,10 @@ ColumnLayout {
             onToggled: root.model.toggle(key)
         }
         // The progress and the result stand above the rows.
-        onRunningChanged: if (running) view.contentY = view.originY - view.topMargin
+        onRunningChanged: if (running) scrollToTop()
 
         NoticeBanner { text: root.model.notice }
-        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress; visible: progress.isKnown }
+        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress }
         RemovalResultCard { result: root.model.result; canUndo: root.model.canUndo; onUndoRequested: root.model.undo() }
         PXProgressLabel {
             Layout.preferredHeight: 240

@@ -47,8 +47,8 @@ ColumnLayout {
                     color: root.line.sizeText ? PX.palette.text : PX.palette.text2
                 }
             }
-            Caption { text: root.line.path; elide: Text.ElideMiddle }
-            Caption {
+            PXCaption { text: root.line.path; elide: Text.ElideMiddle }
+            PXCaption {
                 text: root.line.reason
                 color: root.line.badge.needsReview ? PX.palette.warningText : PX.palette.text2
             }

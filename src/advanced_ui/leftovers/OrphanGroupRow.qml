@@ -46,11 +46,11 @@ PXCardRow {
             spacing: 2
 
             BadgedTitle { text: root.name; badge: root.badge }
-            Caption { text: root.bundleID; elide: Text.ElideMiddle }
+            PXCaption { text: root.bundleID; elide: Text.ElideMiddle }
             FailureLabel { text: root.expanded ? "" : root.firstFailure }
         }
         PXStatusPill { visible: text !== ""; kind: PXStatusPill.Danger; text: root.failuresText }
-        Caption { Layout.fillWidth: false; text: root.locationsText }
+        PXCaption { Layout.fillWidth: false; text: root.locationsText }
         PXText {
             Layout.minimumWidth: 72
             text: root.sizeText

@@ -17,7 +17,7 @@ Item {
         delegate: OrphanGroupRow { width: ListView.view.width; screen: root.model }
 
         OrphanSummaryCard { model: root.model }
-        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress; visible: progress.isKnown }
+        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress }
         NoticeBanner { text: root.model.notice }
         RemovalResultCard { result: root.model.result; canUndo: root.model.canUndo; onUndoRequested: root.model.undo() }
         PXProgressLabel { visible: !root.model.isLoaded; stacked: true; text: "삭제된 앱의 흔적을 찾는 중…" }

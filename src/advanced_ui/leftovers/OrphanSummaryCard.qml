@@ -19,12 +19,12 @@ PXCard {
         ColumnLayout {
             spacing: 0
 
-            Caption { text: "삭제된 앱의 찌꺼기" }
+            PXCaption { text: "삭제된 앱의 찌꺼기" }
             RowLayout {
                 spacing: PX.space.sm
 
                 PXText { Layout.alignment: Qt.AlignBaseline; text: root.model.reclaimableText; font: PX.typo.display }
-                Caption { Layout.alignment: Qt.AlignBaseline; text: "예상" }
+                PXCaption { Layout.alignment: Qt.AlignBaseline; text: "예상" }
             }
         }
         PXButton {
@@ -34,7 +34,7 @@ PXCard {
             onClicked: root.model.requestRemoval()
         }
     }
-    Caption {
+    PXCaption {
         text: "다른 디스크나 폴더에서 실행하는 앱의 데이터일 수 있습니다. 아무것도 미리 체크되지 않으며, 모든 항목은 휴지통으로 이동하고 되돌릴 수 있습니다."
     }
     RowLayout {

@@ -24,7 +24,7 @@ PXCardRow {
         spacing: PX.space.md
 
         RowCheckBox {
-            rowName: root.name
+            rowName: root.Accessible.name
             checked: root.isSelected
             enabled: !root.screen.isBusy
             onClicked: root.screen.toggleDuplicate(root.key)

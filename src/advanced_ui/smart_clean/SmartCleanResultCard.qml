@@ -37,14 +37,14 @@ PXCard {
         Repeater {
             model: root.model.problems
 
-            Caption {
+            PXCaption {
                 required property string modelData
 
                 text: modelData
             }
         }
     }
-    Caption { visible: root.removedAny; text: "Time Machine 로컬 스냅샷이 남아 있으면 여유 공간이 바로 늘지 않을 수 있습니다." }
+    PXCaption { visible: root.removedAny; text: "Time Machine 로컬 스냅샷이 남아 있으면 여유 공간이 바로 늘지 않을 수 있습니다." }
     RowLayout {
         spacing: PX.space.sm
 

@@ -43,13 +43,12 @@ ColumnLayout {
                     color: PX.palette.dangerText
                 }
             },
-            Caption { Layout.bottomMargin: PX.space.xs; text: root.model.unreadableText },
-            Caption { text: root.model.disposalNote }
+            PXCaption { Layout.bottomMargin: PX.space.xs; text: root.model.unreadableText },
+            PXCaption { text: root.model.disposalNote }
         ]
 
         TrashProgressCard {
             Layout.bottomMargin: PX.space.md
-            visible: progress.isKnown
             title: "정리하는 중…"
             progress: root.model.progress
         }

@@ -14,7 +14,6 @@ RemovalSheet {
     required property string reviewText
 
     flow: model.removal
-    confirmText: permanent ? "바로 삭제" : "휴지통으로 이동"
     confirmEnabled: flow.canConfirm && model.hasPlannedItems
 
     PXText { Layout.fillWidth: true; text: root.model.planText }
@@ -24,7 +23,7 @@ RemovalSheet {
         color: root.permanent ? PX.palette.dangerText : PX.palette.text2
     }
     DeleteImmediatelyOption { flow: root.flow }
-    Caption { text: root.model.notice; color: PX.palette.warningText }
+    PXCaption { text: root.model.notice; color: PX.palette.warningText }
     PXCheckBox {
         visible: root.flow.needsReview
         text: root.reviewText

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Pebblenix.Advanced
 import Pebblenix.Ui
 
 // What became of a run. It shows only while there is one.
@@ -44,14 +43,12 @@ PXCard {
     Repeater {
         model: root.result.problems
 
-        PXText {
+        PXCaption {
             required property string modelData
 
-            Layout.fillWidth: true
             text: modelData
-            font: PX.typo.caption
             color: PX.palette.warningText
         }
     }
-    Caption { text: root.result.moreProblems }
+    PXCaption { text: root.result.moreProblems }
 }

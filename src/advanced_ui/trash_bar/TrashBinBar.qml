@@ -24,7 +24,7 @@ Item {
         Accessible.role: Accessible.Grouping
         Accessible.name: "휴지통"
 
-        TrashProgressCard { title: "휴지통을 비우는 중…"; progress: root.model.progress; visible: progress.isKnown }
+        TrashProgressCard { title: "휴지통을 비우는 중…"; progress: root.model.progress }
         GridLayout {
             columns: root.stacked ? 1 : 2
             columnSpacing: PX.space.md
@@ -38,7 +38,7 @@ Item {
                     spacing: 0
 
                     PXText { Layout.fillWidth: true; text: root.model.statusTitle; font: PX.typo.bodyStrong }
-                    Caption {
+                    PXCaption {
                         visible: root.stacked || !root.narrow
                         text: root.model.statusDetail
                         color: root.model.messageIsError ? PX.palette.dangerText : PX.palette.text2

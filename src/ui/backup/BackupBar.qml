@@ -27,7 +27,7 @@ PXBottomBar {
                 elide: Text.ElideRight
                 maximumLineCount: 2
             }
-            BackupCaption {
+            PXCaption {
                 text: root.model.progress.isShown ? root.model.progress.text : root.model.bar.detail
                 color: root.model.bar.detailNeedsAttention ? PX.palette.warningText : PX.palette.text2
             }

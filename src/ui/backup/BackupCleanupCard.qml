@@ -18,7 +18,7 @@ PXCard {
         enabled: root.model.cleanup.isEditable
         onClicked: root.model.setCleanupWithoutBackup(!checked)
     }
-    BackupCaption {
+    PXCaption {
         text: root.model.cleanup.withoutBackup
               ? "백업을 기다리지 않고 선택한 사진을 정리합니다. 삭제한 사진은 사진 앱의 ‘최근 삭제된 항목’에서 30일 동안 되살릴 수 있습니다."
               : "백업이 검증된 사진만 정리합니다. 백업이 필요 없는 사진이면 위 옵션을 켜세요."
@@ -45,7 +45,7 @@ PXCard {
     }
     CleanupOutcomeBanner { visible: text !== "" && !flow.succeeded; flow: root.model.cleanupFlow }
     PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.cleanup.result; font: PX.typo.bodyStrong }
-    BackupCaption {
+    PXCaption {
         visible: root.model.cleanup.result !== ""
         text: "‘최근 삭제된 항목’과 iCloud 동기화 지연으로 실제 공간 확보 시점은 다를 수 있습니다."
     }

@@ -39,10 +39,10 @@ PXCard {
                 font: PX.typo.bodyStrong
                 elide: Text.ElideMiddle
             }
-            BackupCaption { text: root.model.destination.path; elide: Text.ElideMiddle }
+            PXCaption { text: root.model.destination.path; elide: Text.ElideMiddle }
             // It keeps its place while a plan is being made, so that the page does not jump.
-            BackupCaption { visible: true; text: root.model.destination.planLine; color: PX.palette.text }
+            PXCaption { visible: true; text: root.model.destination.planLine; color: PX.palette.text }
         }
     }
-    BackupCaption { text: root.model.frame.notice; color: PX.palette.warningText }
+    PXCaption { text: root.model.frame.notice; color: PX.palette.warningText }
 }

@@ -20,9 +20,9 @@ PXCard {
             text: "원본 · 연/월 폴더 · 무결성 검증"
             font: PX.typo.bodyStrong
         }
-        BackupCaption { Layout.alignment: Qt.AlignBaseline; Layout.fillWidth: false; text: "항상 적용 · 끌 수 없음" }
+        PXCaption { Layout.alignment: Qt.AlignBaseline; Layout.fillWidth: false; text: "항상 적용 · 끌 수 없음" }
     }
-    BackupCaption {
+    PXCaption {
         text: "미리보기가 아닌 원본 리소스(HEIC·RAW·편집·짝 리소스 포함)를 연/월 폴더와 촬영 시각으로 안전한 이름을 붙여 저장합니다. 정리하려면 검증이 필요하므로 끌 수 없습니다."
     }
     PXDivider { Layout.topMargin: PX.space.xs; Layout.bottomMargin: PX.space.xs }

@@ -49,5 +49,5 @@ PXCard {
             onPicked: day => root.model.choosePeriod(root.model.periodFrom, day)
         }
     }
-    BackupCaption { Layout.leftMargin: period.leftPadding; text: root.model.scope.skippedNote }
+    PXCaption { Layout.leftMargin: period.leftPadding; text: root.model.scope.skippedNote }
 }

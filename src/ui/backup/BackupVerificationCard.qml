@@ -10,7 +10,7 @@ PXCard {
 
     spacing: PX.space.sm
 
-    BackupCaption { text: root.model.verification.journalWarning; color: PX.palette.warningText }
+    PXCaption { text: root.model.verification.journalWarning; color: PX.palette.warningText }
     RowLayout {
         spacing: PX.space.sm
 
@@ -23,7 +23,7 @@ PXCard {
         }
         PXText { Layout.fillWidth: true; text: root.model.verification.result; font: PX.typo.bodyStrong }
     }
-    BackupCaption {
+    PXCaption {
         text: "이전 백업의 검증 결과는 새 백업을 만들면 이 화면에서 사라지고, 정리는 새 백업을 기준으로 다시 확인됩니다(폴더의 파일은 그대로입니다)."
     }
 

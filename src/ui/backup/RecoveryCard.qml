@@ -20,7 +20,7 @@ PXCard {
             spacing: PX.space.xs
 
             PXText { Layout.fillWidth: true; text: root.title; font: PX.typo.bodyStrong }
-            BackupCaption { text: root.detail }
+            PXCaption { text: root.detail }
         }
         RowLayout {
             id: actions

@@ -36,14 +36,11 @@ ColumnLayout {
             spacing: 0
 
             PXText { Layout.fillWidth: true; text: root.title; font: PX.typo.bodyStrong }
-            PXText {
-                Layout.fillWidth: true
+            PXCaption {
                 text: root.secondary
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                font: PX.typo.caption
-                color: PX.palette.text2
             }
         }
         PXText {
@@ -64,8 +61,15 @@ ColumnLayout {
                 text: "검토하기"
                 enabled: root.canReview
                 onClicked: root.review()
+                Accessible.description: root.title
             }
-            PXButton { visible: root.canRetry; role: PXButton.Tertiary; text: "다시 시도"; onClicked: root.retry() }
+            PXButton {
+                visible: root.canRetry
+                role: PXButton.Tertiary
+                text: "다시 시도"
+                onClicked: root.retry()
+                Accessible.description: root.title
+            }
         }
     }
 }

@@ -38,13 +38,7 @@ PXCard {
         text: "대기 중 · 진행 중인 분석이 끝나면 시작합니다"
         color: PX.palette.text2
     }
-    PXText {
-        Layout.fillWidth: true
-        visible: root.card.canAnalyze
-        text: "사진, 동영상, 스크린샷이 차지하는 공간을 보여줍니다. 사진 접근 권한을 요청할 수 있습니다."
-        font: PX.typo.caption
-        color: PX.palette.text2
-    }
+    PXCaption { visible: root.card.canAnalyze; text: "사진, 동영상, 스크린샷이 차지하는 공간을 보여줍니다. 사진 접근 권한을 요청할 수 있습니다." }
     PXButton {
         Layout.leftMargin: -horizontalPadding
         visible: root.card.canAnalyze
@@ -52,11 +46,5 @@ PXCard {
         text: "분석하기"
         onClicked: root.analyze()
     }
-    PXText {
-        Layout.fillWidth: true
-        visible: text !== ""
-        text: root.card.note
-        font: PX.typo.caption
-        color: PX.palette.warningText
-    }
+    PXCaption { text: root.card.note; color: PX.palette.warningText }
 }

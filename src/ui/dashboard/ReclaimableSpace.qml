@@ -21,28 +21,12 @@ ColumnLayout {
             font: PX.typo.tracked(PX.typo.display, -1)
             minimumScale: 0.6
         }
-        PXText {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignBaseline
-            text: "예상"
-            font: PX.typo.caption
-            color: PX.palette.text2
-        }
+        PXCaption { Layout.alignment: Qt.AlignBaseline; text: "예상" }
     }
     PXSegmentedBar {
         segments: root.hero.barSegments.map(
             segment => ({ weight: segment.weight, color: PX.alpha(PX.palette.accent, segment.opacity) }))
     }
-    PXText {
-        Layout.fillWidth: true
-        text: root.hero.legend
-        font: PX.typo.caption
-        color: PX.palette.text2
-    }
-    PXText {
-        Layout.fillWidth: true
-        text: "항목 사이에 겹치는 파일이 있을 수 있고, 실제로 확보되는 공간은 다를 수 있습니다."
-        font: PX.typo.caption
-        color: PX.palette.text2
-    }
+    PXCaption { text: root.hero.legend }
+    PXCaption { text: "항목 사이에 겹치는 파일이 있을 수 있고, 실제로 확보되는 공간은 다를 수 있습니다." }
 }

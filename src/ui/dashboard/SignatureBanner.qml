@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: stacked ? textHeight + pictureHeight : Math.max(300, Math.min(pictureHeight, 380), textHeight)
     radius: 24
     color: PX.palette.bannerFill
-    border.color: PX.alpha(Qt.color("white"), 0.7)
+    border.color: PX.alpha(PX.palette.sheen, 0.7)
 
     PXShadow { cornerRadius: root.radius; blur: 20; offset: 12; opacity: 0.18 }
     Image {

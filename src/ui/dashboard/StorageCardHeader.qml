@@ -15,6 +15,6 @@ RowLayout {
         spacing: 0
 
         PXText { id: titleLabel; Layout.fillWidth: true; elide: Text.ElideMiddle; font: PX.typo.headline }
-        PXText { id: summaryLabel; Layout.fillWidth: true; font: PX.typo.caption; color: PX.palette.text2 }
+        PXCaption { id: summaryLabel }
     }
 }

@@ -25,12 +25,9 @@ PXRing {
             minimumScale: 0.6
             Accessible.ignored: true
         }
-        PXText {
-            Layout.fillWidth: true
+        PXCaption {
             text: root.donut.caption
             horizontalAlignment: Text.AlignHCenter
-            font: PX.typo.caption
-            color: PX.palette.text2
             Accessible.ignored: true
         }
     }

@@ -76,13 +76,7 @@ PXCard {
     PXDivider { visible: root.showsBreakdown }
     CategoryRows { model: root.categories }
     PXProgressLabel { visible: root.isAnalyzing; text: "종류별 사용량 분석 중…" }
-    PXText {
-        Layout.fillWidth: true
-        visible: text !== ""
-        text: root.message
-        font: PX.typo.caption
-        color: root.hasFailed ? PX.palette.warningText : PX.palette.text2
-    }
+    PXCaption { text: root.message; color: root.hasFailed ? PX.palette.warningText : PX.palette.text2 }
     PXButton {
         Layout.leftMargin: -horizontalPadding
         visible: text !== ""

@@ -4,17 +4,12 @@ import QtQuick
 import Pebblenix.Ui
 
 // The design tokens: PX.palette.text2, PX.typo.headline, PX.space.md, PX.radius.card, PX.layout.wideMaxWidth.
-// Colours follow the desktop's appearance. PX.alpha(colour, 0.14) gives a translucent one. The system's
-// orange, red, green and grey are warningText, dangerText, successText and text2; its quiet fill is track.
+// Colours follow the desktop's appearance. PX.alpha(colour, 0.14) gives a translucent one.
 QtObject {
     id: tokens
 
     readonly property bool dark: DesktopAppearance.dark
     readonly property bool reduceMotion: DesktopAppearance.reduceMotion
-    // Whether blocks, bars and counts animate when they first appear.
-    property bool animatesEntrance: true
-    readonly property bool playsEntrance: animatesEntrance && !reduceMotion
-
     readonly property real disabledOpacity: 0.45
 
     readonly property Colors palette: Colors { dark: tokens.dark }
@@ -57,11 +52,13 @@ QtObject {
         readonly property color bannerTitle: "#102A54"
         readonly property color bannerBody: "#4F6784"
         readonly property color bannerEyebrow: "#2B6CB0"
-        readonly property color bannerButton: "#1F5FD6"
         readonly property color neutral: dark ? "#5A5A60" : "#B8B8C0"
         readonly property color dangerFill: dark ? "#C9363C" : "#C4262B"
         readonly property color controlBorder: dark ? "#6A6D92" : "#9A9AB4"
         readonly property color raised: dark ? "#272A47" : "#FFFFFF"
+        // Both only ever lie translucent over something else.
+        readonly property color sheen: "#FFFFFF"
+        readonly property color shade: "#000000"
         readonly property color hover: dark ? "#12FFFFFF" : "#0D2A2470"
         readonly property color scrim: dark ? "#99050612" : "#591B1C2E"
         readonly property color bar: dark ? "#171A2F" : "#FAFAFE"
@@ -130,7 +127,6 @@ QtObject {
     component Motion: QtObject {
         property bool reduced
 
-        readonly property int quick: reduced ? 0 : 120
         readonly property int press: reduced ? 0 : 200
         readonly property int fade: reduced ? 0 : 250
         readonly property int entrance: reduced ? 0 : 700

@@ -67,7 +67,7 @@ PXPressable {
 
         radius: root.cornerRadius
         opacity: root.enabled ? 1 : PX.disabledOpacity
-        color: root.highlighted ? Qt.tint(rest, root.primary ? "#1AFFFFFF" : PX.palette.hover) : rest
+        color: root.highlighted ? Qt.tint(rest, root.primary ? PX.alpha(PX.palette.sheen, 0.1) : PX.palette.hover) : rest
         border.width: root.role === PXButton.Secondary ? 1 : 0
         border.color: PX.palette.border
     }

@@ -28,12 +28,6 @@ PXToggle {
         spacing: 2
 
         PXText { Layout.fillWidth: true; text: root.text; font: PX.typo.bodyStrong; Accessible.ignored: true }
-        PXText {
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: root.detail
-            font: PX.typo.caption
-            color: PX.palette.text2
-        }
+        PXCaption { text: root.detail }
     }
 }

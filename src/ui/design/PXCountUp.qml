@@ -7,12 +7,12 @@ PXCountUpText {
     property real bytes
     property bool appeared
 
-    value: appeared || !PX.playsEntrance ? bytes : 0
+    value: appeared || PX.reduceMotion ? bytes : 0
     Accessible.name: Drawing.byteText(bytes)
     Component.onCompleted: appeared = true
 
     Behavior on value {
-        enabled: PX.playsEntrance
+        enabled: !PX.reduceMotion
 
         PXSettle { duration: PX.motion.entrance }
     }

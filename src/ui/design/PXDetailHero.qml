@@ -40,7 +40,7 @@ Rectangle {
                 spacing: PX.space.sm
 
                 PXDot {}
-                PXText { Layout.fillWidth: true; text: root.tag; font: PX.typo.caption; color: PX.palette.accentText }
+                PXCaption { text: root.tag; color: PX.palette.accentText }
             }
             PXText { Layout.fillWidth: true; text: root.headline; font: PX.typo.title }
             PXText { Layout.fillWidth: true; visible: text !== ""; text: root.detail; color: PX.palette.text2 }

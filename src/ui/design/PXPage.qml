@@ -15,7 +15,6 @@ Flickable {
     property real topPadding: padding
     property real bottomPadding: padding
     property alias spacing: column.spacing
-    readonly property alias columnWidth: column.width
     // How much of the column is above the visible part.
     readonly property real scrolled: contentY - column.y
 

@@ -2,13 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Pebblenix.Ui
 
-// A linear progress bar: `value` of `total`, or a sweeping runner while `indeterminate`.
-//   PXProgressBar { value: progress.completed; total: progress.total }
+// A linear progress bar: `value` from 0 to 1, or a sweeping runner while `indeterminate`.
+//   PXProgressBar { value: progress.fraction }
 Rectangle {
     id: root
 
     property real value
-    property real total: 1
     property bool indeterminate
     property real sweep
 
@@ -30,7 +29,7 @@ Rectangle {
 
     Rectangle {
         visible: !root.indeterminate
-        width: root.value > 0 && root.total > 0 ? root.width * Math.min(root.value / root.total, 1) : 0
+        width: root.value > 0 ? root.width * Math.min(root.value, 1) : 0
         height: root.height
         radius: root.radius
         color: PX.palette.accent

@@ -1,24 +1,23 @@
 import QtQuick
 import Pebblenix.Ui
 
-// A short status in a tinted capsule. Set `onAccent` where it lies on an accent fill.
+// A short status in a tinted capsule.
 //   PXStatusPill { kind: PXStatusPill.Warning; text: "검토 필요" }
 Rectangle {
     id: root
 
-    enum Kind { Info, Success, Warning, Danger, Neutral }
+    enum Kind { Success, Warning, Danger, Neutral }
 
     property int kind: PXStatusPill.Neutral
     property alias text: label.text
-    property bool onAccent
-    readonly property color tint: [PX.palette.accentText, PX.palette.successText, PX.palette.warningText,
-                                   PX.palette.dangerText, PX.palette.text2][kind]
+    readonly property color tint: [PX.palette.successText, PX.palette.warningText, PX.palette.dangerText,
+                                   PX.palette.text2][kind]
 
     implicitWidth: label.implicitWidth + 2 * PX.space.sm
     implicitHeight: label.implicitHeight + 2
     baselineOffset: label.y + label.baselineOffset
     radius: height / 2
-    color: onAccent ? PX.alpha(Qt.color("black"), 0.2) : PX.alpha(tint, 0.14)
+    color: PX.alpha(tint, 0.14)
 
     PXText {
         id: label
@@ -26,6 +25,6 @@ Rectangle {
         anchors.centerIn: parent
         wrapMode: Text.NoWrap
         font: PX.typo.captionStrong
-        color: root.onAccent ? PX.palette.textOnFill : root.tint
+        color: root.tint
     }
 }

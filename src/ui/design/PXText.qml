@@ -2,7 +2,7 @@ import QtQuick
 import Pebblenix.Ui
 
 // All text goes through this: it is never read as markup, and Korean breaks between words.
-//   PXText { Layout.fillWidth: true; text: "…"; font: PX.typo.caption; color: PX.palette.text2 }
+//   PXText { Layout.fillWidth: true; text: "…"; font: PX.typo.headline }
 // It wraps once it is given a width. With `elide` it stays on one line, unless `wrapMode` is set too.
 Item {
     id: root

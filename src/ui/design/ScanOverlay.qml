@@ -45,13 +45,7 @@ PXCover {
             horizontalAlignment: Text.AlignHCenter
             color: PX.palette.text2
         }
-        PXText {
-            Layout.fillWidth: true
-            text: "파일은 읽기만 하고 바꾸거나 지우지 않습니다."
-            horizontalAlignment: Text.AlignHCenter
-            font: PX.typo.caption
-            color: PX.palette.text2
-        }
+        PXCaption { text: "파일은 읽기만 하고 바꾸거나 지우지 않습니다."; horizontalAlignment: Text.AlignHCenter }
     }
     PXProgressBar { indeterminate: true; Accessible.ignored: true }
     RowLayout {

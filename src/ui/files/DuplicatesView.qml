@@ -28,11 +28,8 @@ Item {
                 onClicked: root.model.chooseFolderAndScan()
             }
             PXButton { visible: root.scanning; text: "중지"; onClicked: root.model.cancelScan() }
-            PXText {
-                Layout.fillWidth: true
+            PXCaption {
                 text: root.model.scannedRootText
-                font: PX.typo.caption
-                color: PX.palette.text2
                 elide: Text.ElideMiddle
                 horizontalAlignment: Text.AlignRight
             }
@@ -44,12 +41,10 @@ Item {
 
             DuplicatesResultBanner { model: root.model; problemsRoom: Math.max(20, root.height - 400) }
         }
-        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress; visible: progress.isKnown }
-        PXText {
-            Layout.fillWidth: true
+        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress }
+        PXCaption {
             visible: root.model.showsGroups && text !== ""
             text: root.model.unreadableText
-            font: PX.typo.caption
             color: PX.palette.warningText
         }
         RowLayout {
@@ -57,12 +52,9 @@ Item {
             spacing: PX.space.md
 
             PXText { Layout.alignment: Qt.AlignBaseline; text: root.model.summaryText; font: PX.typo.headline }
-            PXText {
-                Layout.fillWidth: true
+            PXCaption {
                 Layout.alignment: Qt.AlignBaseline
                 text: "APFS 복제본은 용량이 거의 확보되지 않을 수 있습니다."
-                font: PX.typo.caption
-                color: PX.palette.text2
                 horizontalAlignment: Text.AlignRight
             }
         }
@@ -113,16 +105,10 @@ Item {
         flow: root.model.removal
         sheetWidth: 440
         title: "선택한 파일을 휴지통으로 옮길까요?"
-        confirmText: permanent ? "바로 삭제" : "휴지통으로 이동"
 
         PXText { Layout.fillWidth: true; text: root.model.planText }
         FileDisposalNote { flow: root.model.removal; trashText: "삭제가 아니라 휴지통으로 이동하며, 되돌릴 수 있습니다." }
         DeleteImmediatelyOption { flow: root.model.removal }
-        PXText {
-            Layout.fillWidth: true
-            text: "옮기기 직전에 파일이 바뀌지 않았는지 다시 확인하고, 그룹마다 한 개는 반드시 남깁니다."
-            font: PX.typo.caption
-            color: PX.palette.text2
-        }
+        PXCaption { text: "옮기기 직전에 파일이 바뀌지 않았는지 다시 확인하고, 그룹마다 한 개는 반드시 남깁니다." }
     }
 }

@@ -19,5 +19,5 @@ ColumnLayout {
         PXText { Layout.fillWidth: true; Layout.maximumWidth: implicitWidth; text: root.name; elide: Text.ElideMiddle }
         PXStatusPill { id: pill; visible: text !== "" }
     }
-    PXText { Layout.fillWidth: true; text: root.folder; font: PX.typo.caption; color: PX.palette.text2; elide: Text.ElideMiddle }
+    PXCaption { text: root.folder; elide: Text.ElideMiddle }
 }

@@ -39,13 +39,7 @@ ColumnLayout {
     RowLayout {
         spacing: PX.space.md
 
-        PXText {
-            Layout.fillWidth: true
-            text: root.model.summaryText
-            font: PX.typo.caption
-            color: PX.palette.text2
-            elide: Text.ElideMiddle
-        }
+        PXCaption { text: root.model.summaryText; elide: Text.ElideMiddle }
         PXButton {
             role: PXButton.Tertiary
             text: "보이는 항목 모두 선택"

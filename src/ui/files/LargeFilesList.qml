@@ -17,14 +17,8 @@ Item {
         spacing: PX.space.md
 
         LargeFilesControls { model: root.model }
-        PXText {
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: root.model.notice
-            font: PX.typo.caption
-            color: PX.palette.warningText
-        }
-        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress; visible: progress.isKnown }
+        PXCaption { text: root.model.notice; color: PX.palette.warningText }
+        TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress }
         RowLayout {
             visible: root.model.state === LargeFilesViewModel.Done
             spacing: PX.space.md
@@ -79,7 +73,6 @@ Item {
     RemovalSheet {
         flow: root.model.removal
         title: permanent ? "선택한 파일을 바로 삭제할까요?" : "선택한 파일을 휴지통으로 옮길까요?"
-        confirmText: permanent ? "바로 삭제" : "휴지통으로 이동"
 
         PXText { Layout.fillWidth: true; text: root.model.planText }
         FileDisposalNote {

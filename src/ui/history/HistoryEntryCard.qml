@@ -34,16 +34,10 @@ PXCard {
                 spacing: PX.space.sm
 
                 PXText { text: root.title; font: PX.typo.bodyStrong }
-                PXText {
-                    Layout.fillWidth: true
-                    text: root.dateText
-                    elide: Text.ElideRight
-                    font: PX.typo.caption
-                    color: PX.palette.text2
-                }
+                PXCaption { text: root.dateText; elide: Text.ElideRight }
             }
             PXText { Layout.fillWidth: true; text: root.summary }
-            PXText { Layout.fillWidth: true; text: root.recoveryNote; font: PX.typo.caption; color: PX.palette.text2 }
+            PXCaption { text: root.recoveryNote }
         }
         PXButton {
             Layout.alignment: Qt.AlignTop

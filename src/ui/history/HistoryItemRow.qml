@@ -22,13 +22,7 @@ RowLayout {
             text: root.modelData.name
             elide: Text.ElideMiddle
         }
-        PXText {
-            Layout.fillWidth: true
-            text: root.modelData.path
-            elide: Text.ElideMiddle
-            font: PX.typo.caption
-            color: PX.palette.text2
-        }
+        PXCaption { text: root.modelData.path; elide: Text.ElideMiddle }
     }
     PXText {
         Layout.alignment: Qt.AlignBaseline

@@ -29,7 +29,7 @@ PXPressable {
         height: 20
         visible: !root.cell.isKeeper || root.selected
         radius: width / 2
-        color: root.selected ? PX.palette.accentFill : Qt.rgba(0, 0, 0, 0.3)
+        color: root.selected ? PX.palette.accentFill : PX.alpha(PX.palette.shade, 0.3)
         border { width: 2; color: PX.palette.textOnFill }
 
         PXSymbol { anchors.centerIn: parent; visible: root.selected; name: "checkmark"; color: PX.palette.textOnFill }
@@ -43,7 +43,7 @@ PXPressable {
             width: badge.width + 2 * badge.x
             height: badge.height + 2 * badge.y
             radius: 10
-            color: !root.cell.isKeeper ? Qt.rgba(0, 0, 0, 0.6)
+            color: !root.cell.isKeeper ? PX.alpha(PX.palette.shade, 0.6)
                  : root.selected ? PX.palette.noticeFill : PX.palette.keepFill
 
             PXText {

@@ -31,7 +31,7 @@ PXCardRow {
     RowLayout {
         visible: root.opensCard && root.groupKey !== ""
 
-        PXText { Layout.fillWidth: true; text: root.groupTitle; font: PX.typo.caption; color: PX.palette.text2 }
+        PXCaption { text: root.groupTitle }
         PXButton {
             role: PXButton.Tertiary
             text: "대표 외 선택"

@@ -58,13 +58,7 @@ ColumnLayout {
         spacing: PX.space.xs
 
         PXText { Layout.fillWidth: true; text: root.model.overview.headline; font: PX.typo.headline }
-        PXText {
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: root.model.overview.caution
-            font: PX.typo.caption
-            color: PX.palette.text2
-        }
+        PXCaption { text: root.model.overview.caution }
     }
     SimilarityControls { visible: root.model.overview.isSimilarTab; model: root.model }
     RowLayout {
@@ -83,13 +77,7 @@ ColumnLayout {
             onClicked: root.model.clearSelection()
         }
     }
-    PXText {
-        Layout.fillWidth: true
-        visible: text !== ""
-        text: root.model.overview.unavailableNote
-        font: PX.typo.caption
-        color: PX.palette.warningText
-    }
+    PXCaption { text: root.model.overview.unavailableNote; color: PX.palette.warningText }
 
     component BackupLink: PXButton {
         role: PXButton.Tertiary

@@ -17,12 +17,9 @@ RowLayout {
         enabled: !root.model.frame.isBusy && !root.model.activity.hasPendingSelectionOrPlan
         onClicked: root.model.analyzeSimilarity()
     }
-    PXText {
-        Layout.fillWidth: true
+    PXCaption {
         visible: root.model.activity.hasPendingSelectionOrPlan && !root.analyzing
         text: "선택이나 정리 계획이 있으면 분석할 수 없습니다. 먼저 선택을 해제하세요."
-        font: PX.typo.caption
-        color: PX.palette.text2
     }
     PXSpinner { visible: root.analyzing && !root.showsProgress }
     PXProgressBar {

@@ -17,10 +17,8 @@ RowLayout {
         spacing: PX.space.xs
 
         PXText { Layout.fillWidth: true; text: root.title; font: PX.typo.bodyStrong }
-        PXText {
-            Layout.fillWidth: true
+        PXCaption {
             text: root.detail
-            font: PX.typo.caption
             color: root.detailIsWarning ? PX.palette.warningText : PX.palette.text2
         }
     }

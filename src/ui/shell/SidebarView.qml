@@ -35,12 +35,7 @@ Rectangle {
                 spacing: 0
 
                 PXText { text: "Pebblenix"; font: PX.typo.headline }
-                PXText {
-                    Layout.fillWidth: true
-                    text: "Mac을 더 가볍고 여유롭게"
-                    font: PX.typo.caption
-                    color: PX.palette.text2
-                }
+                PXCaption { text: "Mac을 더 가볍고 여유롭게" }
             }
         }
         PXPage {

@@ -19,7 +19,7 @@ ScanOverlayHost {
 
     PXListPage {
         anchors.fill: parent
-        maxWidth: PX.layout.wideMaxWidth
+        maxWidth: PX.layout.regularMaxWidth
         padding: PX.space.xxl
         spacing: PX.space.xl
         model: root.model.folders

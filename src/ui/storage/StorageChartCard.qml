@@ -32,15 +32,12 @@ PXCard {
                     horizontalAlignment: Text.AlignHCenter
                     font: PX.typo.title
                 }
-                PXText {
-                    Layout.fillWidth: true
+                PXCaption {
                     text: root.model.centerCaption
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     maximumLineCount: 2
-                    font: PX.typo.caption
-                    color: PX.palette.text2
                 }
             }
         }

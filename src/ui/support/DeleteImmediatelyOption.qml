@@ -7,7 +7,6 @@ ColumnLayout {
     id: root
 
     required property RemovalFlow flow
-    property string warning: "선택한 파일이 곧바로 영구 삭제되며 휴지통에도 남지 않습니다. 되돌릴 수 없습니다."
 
     visible: flow.canDeleteImmediately
     spacing: PX.space.sm
@@ -17,11 +16,9 @@ ColumnLayout {
         checked: root.flow.deleteImmediately
         onClicked: root.flow.deleteImmediately = !checked
     }
-    PXText {
-        Layout.fillWidth: true
+    PXCaption {
         visible: root.flow.deleteImmediately
-        text: root.warning
-        font: PX.typo.caption
+        text: "선택한 파일이 곧바로 영구 삭제되며 휴지통에도 남지 않습니다. 되돌릴 수 없습니다."
         color: PX.palette.dangerText
     }
     PXCheckBox {

@@ -1,7 +1,7 @@
 import QtQuick.Layouts
 import Pebblenix.Ui
 
-// A quiet line across a column. It takes no room without a text.
+// A line of small print across a column. It takes no room without a text.
 PXText {
     Layout.fillWidth: true
     visible: text !== ""
