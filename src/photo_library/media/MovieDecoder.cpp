@@ -1,22 +1,14 @@
-#include "photo_library/media/AvPointer.h"
+#include "photo_library/media/FFmpeg.h"
 #include "photo_library/media/MediaDecoder.h"
 #include "photo_library/media/Picture.h"
 
 #include <cmath>
 #include <mutex>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/display.h>
-#include <libavutil/parseutils.h>
-#include <libswscale/swscale.h>
-}
-
 namespace pebblenix {
 namespace {
 
-using Frame = AvPointer<AVFrame, av_frame_free>;
+using Frame = AvPointer<AVFrame>;
 
 constexpr int bufferSize = 32 << 10;
 constexpr int packetLimit = 500;
@@ -38,22 +30,23 @@ std::int64_t seekSource(void* source, std::int64_t position, int origin) {
 }
 
 void releaseInput(AVIOContext** input) {
-    av_freep(&(*input)->buffer);
-    avio_context_free(input);
+    FFMPEG(av_freep)(&(*input)->buffer);
+    FFMPEG(avio_context_free)(input);
 }
 
 QImage scaledImage(const AVFrame& frame, int maxPixel) {
     const QSize size = fittedSize({frame.width, frame.height}, maxPixel);
-    const std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler(
-        sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), size.width(),
-                       size.height(), AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr, nullptr),
-        sws_freeContext);
+    const std::unique_ptr<SwsContext, void (*)(SwsContext*)> scaler(
+        FFMPEG(sws_getContext)(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                               size.width(), size.height(), AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr,
+                               nullptr),
+        FFMPEG(sws_freeContext));
     QImage image(size.width() + rowPadding, size.height(), QImage::Format_RGB32);
     if (!scaler || image.isNull())
         return {};
     std::uint8_t* const planes[4] = {image.bits()};
     const int strides[4] = {static_cast<int>(image.bytesPerLine())};
-    if (sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) <= 0)
+    if (FFMPEG(sws_scale)(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) <= 0)
         return {};
     return image.copy({{0, 0}, size});
 }
@@ -62,17 +55,19 @@ class MovieDecoder final : public MediaDecoder {
 public:
     explicit MovieDecoder(MediaSource& source) : source_(source) {
         static std::once_flag silenced;
-        std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
-        input_.reset(avio_alloc_context(static_cast<unsigned char*>(av_malloc(bufferSize)), bufferSize, 0,
-                                        &source, readSource, nullptr, seekSource));
-        AVFormatContext* movie = input_ ? avformat_alloc_context() : nullptr;
+        std::call_once(silenced, FFMPEG(av_log_set_level), AV_LOG_QUIET);
+        auto* buffer = static_cast<unsigned char*>(FFMPEG(av_malloc)(bufferSize));
+        input_ =
+            owned(FFMPEG(avio_alloc_context)(buffer, bufferSize, 0, &source, readSource, nullptr, seekSource),
+                  releaseInput);
+        AVFormatContext* movie = input_ ? FFMPEG(avformat_alloc_context)() : nullptr;
         if (!movie)
             return;
         movie->pb = input_.get();
         // The format is not guessed: a playlist would have the library open whatever it names.
-        if (avformat_open_input(&movie, nullptr, av_find_input_format("mov"), nullptr) < 0)
+        if (FFMPEG(avformat_open_input)(&movie, nullptr, FFMPEG(av_find_input_format)("mov"), nullptr) < 0)
             return;
-        movie_.reset(movie);
+        movie_ = owned(movie, FFMPEG(avformat_close_input));
         for (AVStream* stream : std::span(movie->streams, movie->nb_streams)) {
             const bool isCoverArt = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
             if (!video_ && !isCoverArt && stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
@@ -102,11 +97,11 @@ public:
 private:
     Orientation orientation() const {
         std::size_t size = 0;
-        const auto* matrix = av_stream_get_side_data(video_, AV_PKT_DATA_DISPLAYMATRIX, &size);
+        const auto* matrix = FFMPEG(av_stream_get_side_data)(video_, AV_PKT_DATA_DISPLAYMATRIX, &size);
         if (!matrix || size < 9 * sizeof(std::int32_t))
             return {};
         const double counterclockwise =
-            av_display_rotation_get(reinterpret_cast<const std::int32_t*>(matrix));
+            FFMPEG(av_display_rotation_get)(reinterpret_cast<const std::int32_t*>(matrix));
         switch (std::isfinite(counterclockwise) ? std::lround(counterclockwise / 90) : 0) {
         case 0: return {};
         case -1: return QImageIOHandler::TransformationRotate90;
@@ -118,35 +113,35 @@ private:
     std::optional<Date> captureDate() const {
         // A phone keeps the moment of recording in the first; the second may be that of an export.
         for (const char* key : {"com.apple.quicktime.creationdate", "creation_time"}) {
-            const AVDictionaryEntry* entry = av_dict_get(movie_->metadata, key, nullptr, 0);
+            const AVDictionaryEntry* entry = FFMPEG(av_dict_get)(movie_->metadata, key, nullptr, 0);
             std::int64_t microseconds = 0;
-            if (entry && av_parse_time(&microseconds, entry->value, 0) == 0 && microseconds > 0)
+            if (entry && FFMPEG(av_parse_time)(&microseconds, entry->value, 0) == 0 && microseconds > 0)
                 return Date(std::chrono::microseconds(microseconds));
         }
         return std::nullopt;
     }
 
     Frame decodeFrame() {
-        const AVCodec* kind = avcodec_find_decoder(video_->codecpar->codec_id);
-        const AvPointer<AVCodecContext, avcodec_free_context> codec(avcodec_alloc_context3(kind));
-        const AvPointer<AVPacket, av_packet_free> packet(av_packet_alloc());
-        Frame frame(av_frame_alloc());
+        const AVCodec* kind = FFMPEG(avcodec_find_decoder)(video_->codecpar->codec_id);
+        const auto codec = owned(FFMPEG(avcodec_alloc_context3)(kind), FFMPEG(avcodec_free_context));
+        const auto packet = owned(FFMPEG(av_packet_alloc)(), FFMPEG(av_packet_free));
+        Frame frame = owned(FFMPEG(av_frame_alloc)(), FFMPEG(av_frame_free));
         if (!kind || !codec || !packet || !frame)
             return nullptr;
         codec->max_pixels = decodedPixelLimit;
-        if (avcodec_parameters_to_context(codec.get(), video_->codecpar) < 0 ||
-            avcodec_open2(codec.get(), kind, nullptr) < 0)
+        if (FFMPEG(avcodec_parameters_to_context)(codec.get(), video_->codecpar) < 0 ||
+            FFMPEG(avcodec_open2)(codec.get(), kind, nullptr) < 0)
             return nullptr;
 
         // Many videos begin in black.
         if (video_->duration > 0)
-            av_seek_frame(movie_.get(), video_->index, video_->duration / 10, AVSEEK_FLAG_BACKWARD);
+            FFMPEG(av_seek_frame)(movie_.get(), video_->index, video_->duration / 10, AVSEEK_FLAG_BACKWARD);
         for (int count = 0; count < packetLimit && !source_.isAbandoned(); ++count) {
-            const bool isAtEnd = av_read_frame(movie_.get(), packet.get()) < 0;
+            const bool isAtEnd = FFMPEG(av_read_frame)(movie_.get(), packet.get()) < 0;
             if (isAtEnd || packet->stream_index == video_->index)
-                avcodec_send_packet(codec.get(), isAtEnd ? nullptr : packet.get());
-            av_packet_unref(packet.get());
-            if (avcodec_receive_frame(codec.get(), frame.get()) == 0)
+                FFMPEG(avcodec_send_packet)(codec.get(), isAtEnd ? nullptr : packet.get());
+            FFMPEG(av_packet_unref)(packet.get());
+            if (FFMPEG(avcodec_receive_frame)(codec.get(), frame.get()) == 0)
                 return frame;
             if (isAtEnd)
                 break;
@@ -155,8 +150,8 @@ private:
     }
 
     MediaSource& source_;
-    AvPointer<AVIOContext, releaseInput> input_;
-    AvPointer<AVFormatContext, avformat_close_input> movie_;
+    AvPointer<AVIOContext> input_;
+    AvPointer<AVFormatContext> movie_;
     AVStream* video_ = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "photo_library/media/AvPointer.h"
+#include "photo_library/media/FFmpeg.h"
 #include "platform/FileSystem.h"
 #include "support/media/MediaFiles.h"
 
@@ -6,13 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/display.h>
-#include <libswscale/swscale.h>
-}
 
 namespace pebblenix::test {
 namespace {
@@ -25,9 +18,9 @@ void check(int result) {
         throw std::runtime_error("cannot make the video");
 }
 
-AvPointer<AVCodecContext, avcodec_free_context> openEncoder(QSize size) {
+AvPointer<AVCodecContext> openEncoder(QSize size) {
     const AVCodec* kind = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-    AvPointer<AVCodecContext, avcodec_free_context> encoder(avcodec_alloc_context3(kind));
+    auto encoder = owned(avcodec_alloc_context3(kind), avcodec_free_context);
     encoder->width = size.width();
     encoder->height = size.height();
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -37,8 +30,8 @@ AvPointer<AVCodecContext, avcodec_free_context> openEncoder(QSize size) {
     return encoder;
 }
 
-AvPointer<AVPacket, av_packet_free> encodeFrame(AVCodecContext& encoder, const QImage& image) {
-    const AvPointer<AVFrame, av_frame_free> frame(av_frame_alloc());
+AvPointer<AVPacket> encodeFrame(AVCodecContext& encoder, const QImage& image) {
+    const auto frame = owned(av_frame_alloc(), av_frame_free);
     frame->width = encoder.width;
     frame->height = encoder.height;
     frame->format = encoder.pix_fmt;
@@ -52,7 +45,7 @@ AvPointer<AVPacket, av_packet_free> encodeFrame(AVCodecContext& encoder, const Q
     sws_scale(converter, planes, strides, 0, image.height(), frame->data, frame->linesize);
     sws_freeContext(converter);
 
-    AvPointer<AVPacket, av_packet_free> packet(av_packet_alloc());
+    auto packet = owned(av_packet_alloc(), av_packet_free);
     check(avcodec_send_frame(&encoder, frame.get()));
     check(avcodec_send_frame(&encoder, nullptr));
     check(avcodec_receive_packet(&encoder, packet.get()));
