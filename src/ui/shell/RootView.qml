@@ -7,6 +7,8 @@ Window {
     id: root
 
     required property RootModel model
+    // The first screen fades in anyway, so the window need not wait for it to be built.
+    property bool hasAppeared
 
     width: 1120
     height: 820
@@ -15,6 +17,7 @@ Window {
     visible: true
     title: "Pebblenix"
     color: PX.palette.canvas
+    onFrameSwapped: hasAppeared = true
     Component.onCompleted: model.appear()
 
     T.SplitView {
@@ -48,7 +51,7 @@ Window {
                     screenTitle: root.model.navigation.screenTitle
                     volumeName: root.model.volumeName
                 }
-                ScreenLoader { screen: root.model.navigation.screen }
+                ScreenLoader { active: root.hasAppeared; screen: root.model.navigation.screen }
                 ScreenLoader { Layout.fillHeight: false; screen: root.model.bottomBar }
             }
         }

@@ -14,4 +14,10 @@ void Glow::paint(QPainter* painter) {
     painter->drawRoundedRect(boundingRect(), cornerRadius_, cornerRadius_);
 }
 
+void Glow::geometryChange(const QRectF& geometry, const QRectF& before) {
+    // A glow is large and soft: it looks the same from a quarter of the pixels.
+    setTextureSize((geometry.size() / 2).toSize());
+    PaintedItem::geometryChange(geometry, before);
+}
+
 } // namespace pebblenix

@@ -18,6 +18,9 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void geometryChange(const QRectF& geometry, const QRectF& before) override;
+
 private:
     QColor color_;
     QPointF center_;
