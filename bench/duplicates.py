@@ -36,14 +36,14 @@ def run(bench):
 
     def first_search():
         cache.unlink(missing_ok=True)
-        return bench.ours("duplicates", root, "--cache", cache)
+        return bench.engine("duplicates", root, "--cache", cache)
 
     search, jdupes, cached = bench.race(first_search,
                                         lambda: bench.run("jdupes", "-rq", root),
-                                        lambda: bench.ours("duplicates", root, "--cache", cache),
+                                        lambda: bench.engine("duplicates", root, "--cache", cache),
                                         rounds=3)
     for label, options in [("groups", []), ("cached groups", ["--cache", cache])]:
-        count = bench.ours("duplicates", root, "--list", listing, *options).number("groups")
+        count = bench.engine("duplicates", root, "--list", listing, *options).number("groups")
         bench.check(f"{count} {label} equal jdupes'", groups_in(listing.read_text()) == groups_in(jdupes.output))
     bench.ratio("duplicates / jdupes", search, jdupes, at_most=1.0)
     bench.ratio("with the cache / the first search", cached, search, at_most=0.1)

@@ -28,10 +28,10 @@ class Run:
 
 
 class Bench:
-    """One section's view of the benchmark: the program, an empty folder for its data, and the verdicts."""
+    """One section's view of the benchmark: the programs, a folder for its data, and the verdicts."""
 
-    def __init__(self, program, folder):
-        self.program = program
+    def __init__(self, programs, folder):
+        self.programs = programs
         self.folder = folder
         self.misses = 0
         home = folder / "home"
@@ -50,8 +50,14 @@ class Bench:
         user, system, kilobytes = map(float, usage.read_text().split())
         return Run(seconds, user + system, kilobytes * 1024 / 1e6, done.stdout)
 
-    def ours(self, *arguments):
-        return self.run(self.program, *arguments)
+    def engine(self, *arguments):
+        return self.run(self.programs / "pebblenix-bench", *arguments)
+
+    def photos(self, *arguments):
+        return self.run(self.programs / "pebblenix-photo-bench", *arguments)
+
+    def window(self, *arguments):
+        return self.run(self.programs / "pebblenix-window-bench", *arguments)
 
     def race(self, *contestants, rounds=5):
         """Calls functions that return a Run in turns, after a round to warm the caches, and gives the

@@ -12,10 +12,6 @@ VIDEOS, VIDEO_BYTES = 4, 250_000_000
 COPY_AND_COMPARE = 'cp "$1"/* "$2" && sync "$2"/* && openssl dgst -sha256 "$1"/* && openssl dgst -sha256 "$2"/*'
 
 
-def library(bench, *arguments):
-    return bench.run(bench.program.with_name("pebblenix-photo-bench"), *arguments)
-
-
 def make_home(bench, sample, count):
     home = bench.folder / f"{count} of {sample}"
     content = (bench.folder / sample).read_bytes()
@@ -36,32 +32,32 @@ def empty_disk(bench):
 
 
 def back_up(bench, home):
-    return library(bench, "backup", home, "--to", empty_disk(bench)).timed_part()
+    return bench.photos("backup", home, "--to", empty_disk(bench)).timed_part()
 
 
-def signatures(bench):
+def measure_signatures(bench):
     home = make_home(bench, "camera.jpg", CAMERA_PHOTOS)
-    signed, decoded = bench.race(lambda: library(bench, "signatures", home).timed_part(),
-                                 lambda: library(bench, "decode", home).timed_part(), rounds=3)
+    signed, decoded = bench.race(lambda: bench.photos("signatures", home).timed_part(),
+                                 lambda: bench.photos("decode", home).timed_part(), rounds=3)
     bench.check("every photo has a signature", signed.number("photos") == decoded.number("photos") == CAMERA_PHOTOS)
     bench.ratio("signatures / decoding alone", signed, decoded, at_most=1.3)
 
 
-def reloading(bench, home):
-    first, again = bench.race(lambda: library(bench, "load", home).timed_part(),
-                              lambda: library(bench, "reload", home).timed_part())
+def measure_reload(bench, home):
+    first, again = bench.race(lambda: bench.photos("load", home).timed_part(),
+                              lambda: bench.photos("reload", home).timed_part())
     bench.check(f"a reload of {first.number('photos')} photos opens none",
                 again.number("opened") == again.number("changed") == 0)
     bench.ratio("reload / the first load", again, first, at_most=0.1)
 
 
-def backing_up_photos(bench, home):
+def measure_photo_backup(bench, home):
     few, many = back_up(bench, make_home(bench, "small.jpg", FEW)), back_up(bench, home)
     bench.check("every small copy is verified", (few.number("verified"), many.number("verified")) == (FEW, MANY))
     bench.ratio(f"backup per item, of {MANY} / of {FEW}", many.scaled(FEW / MANY), few, at_most=1.5)
 
 
-def backing_up_videos(bench):
+def measure_video_backup(bench):
     pictures = bench.folder / "videos/Pictures"
     pictures.mkdir(parents=True)
     rng = random.Random(1)
@@ -75,9 +71,9 @@ def backing_up_videos(bench):
 
 
 def run(bench):
-    library(bench, "samples", bench.folder)
-    signatures(bench)
+    bench.photos("samples", bench.folder)
+    measure_signatures(bench)
     home = make_home(bench, "small.jpg", MANY)
-    reloading(bench, home)
-    backing_up_photos(bench, home)
-    backing_up_videos(bench)
+    measure_reload(bench, home)
+    measure_photo_backup(bench, home)
+    measure_video_backup(bench)

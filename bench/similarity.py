@@ -33,7 +33,7 @@ def make_library(folder, count, pace):
 
 def run(bench):
     def grouping(folder):
-        whole = bench.ours("group", folder)
+        whole = bench.engine("group", folder)
         seconds = whole.number("cpu_microseconds") / 1e6
         return replace(whole, seconds=seconds, cpu_seconds=seconds)
 

@@ -71,9 +71,9 @@ def has_true_totals(run, root):
 
 
 def measure_scans(bench, root, larger):
-    scan, gdu, larger_scan = bench.race(lambda: bench.ours("scan", root),
+    scan, gdu, larger_scan = bench.race(lambda: bench.engine("scan", root),
                                         lambda: bench.run("gdu", "-np", root),
-                                        lambda: bench.ours("scan", larger))
+                                        lambda: bench.engine("scan", larger))
     bench.check(f"totals of {scan.number('files'):,} files equal find's", has_true_totals(scan, root))
     bench.ratio("scan / gdu", scan, gdu, at_most=0.6)
     bench.limit("peak memory of the scan", scan.peak_megabytes, at_most=100, unit="MB")
@@ -82,14 +82,14 @@ def measure_scans(bench, root, larger):
 
 def measure_refresh(bench, root, folders):
     stored, fresh = bench.folder / "stored.json", bench.folder / "fresh.json"
-    bench.ours("refresh", root, "--index", stored)
+    bench.engine("refresh", root, "--index", stored)
     change(folders)
 
     def scan_and_save():
         fresh.unlink(missing_ok=True)
-        return bench.ours("refresh", root, "--index", fresh)
+        return bench.engine("refresh", root, "--index", fresh)
 
-    refresh, scan = bench.race(lambda: bench.ours("refresh", root, "--index", stored), scan_and_save)
+    refresh, scan = bench.race(lambda: bench.engine("refresh", root, "--index", stored), scan_and_save)
     bench.check("refreshed totals equal find's", refresh.number("folders") > 0 and has_true_totals(refresh, root))
     bench.ratio("load and refresh / scan and save", refresh, scan, at_most=1.0)
 

@@ -129,18 +129,19 @@ void WindowDriver::tabTo(const Control& control) {
     giveUp("the Tab key to reach " + control.name);
 }
 
+bool WindowDriver::scrollLists(qreal pages) {
+    bool moved = false;
+    const auto items = visibleItems(*window().contentItem());
+    for (const auto& item : QList<QPointer<QQuickItem>>(items.begin(), items.end()))
+        if (item && item->inherits("QQuickItemView"))
+            moved = scrollBy(*item, pages * item->height()) || moved;
+    waitForFrame();
+    return moved;
+}
+
 void WindowDriver::scrollTo(const Control& control) {
-    const auto scrollAll = [this](qreal pages) {
-        bool moved = false;
-        const auto items = visibleItems(*window().contentItem());
-        for (const auto& item : QList<QPointer<QQuickItem>>(items.begin(), items.end()))
-            if (item && item->inherits("QQuickItemView"))
-                moved = scrollBy(*item, pages * item->height()) || moved;
-        waitForFrame();
-        return moved;
-    };
     for (const qreal direction : {1, -1})
-        while (!has(control) && scrollAll(direction)) {
+        while (!has(control) && scrollLists(direction)) {
         }
     waitForFrame();
     scrollIntoView(find(control));

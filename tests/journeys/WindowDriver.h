@@ -36,6 +36,8 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Presses Tab until the control has the focus.
     void tabTo(const Control& control);
+    /// Moves every list by so many of its heights and draws that. Returns whether one moved.
+    bool scrollLists(qreal pages);
     /// Pages through the lists until the control exists, and brings it into view.
     void scrollTo(const Control& control);
 

@@ -6,6 +6,7 @@
 
 namespace pebblenix::bench {
 
+/// Prints one line of `name=value` pairs, and throws when it fails.
 struct Command {
     std::string_view name;
     std::string_view usage;
