@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <climits>
+#include <mutex>
 
 namespace pebblenix {
 namespace {
@@ -85,6 +86,9 @@ void requirePlainName(std::string_view name, const Path& folder) {
         throw FileError(EINVAL, folder);
 }
 
+/// A deletion works through open folders, so it would go on inside an entry that was restored meanwhile.
+std::mutex leavingTheTrash;
+
 std::vector<std::string> namesIn(const Path& folder) {
     return itemExists(folder) || errno != ENOENT ? listDirectory(folder) : std::vector<std::string>();
 }
@@ -142,12 +146,14 @@ std::optional<TrashInfo> TrashFolder::info(std::string_view name) const try {
 
 void TrashFolder::restore(std::string_view name, const Path& destination) const {
     requirePlainName(name, files());
+    const std::lock_guard guard(leavingTheTrash);
     moveItem(files() / name, destination);
     dropRecord(name);
 }
 
 void TrashFolder::remove(std::string_view name) const {
     requirePlainName(name, files());
+    const std::lock_guard guard(leavingTheTrash);
     removeItem(files() / name);
     dropRecord(name);
 }

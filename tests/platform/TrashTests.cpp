@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Trash.h"
+#include "support/FileGate.h"
 #include "support/Privileges.h"
 #include "support/TemporaryHome.h"
 
@@ -105,6 +106,24 @@ TEST_F(TrashTest, KnowsItsEntriesByWhereTheyReallyLie) {
           home / "Pictures/최근 삭제된 항목/files/a"})
         EXPECT_TRUE(trash.contains(inside)) << inside.string();
     EXPECT_FALSE(trash.contains(home / "Trash/.Trash-can"));
+}
+
+TEST_F(TrashTest, AFolderThatIsBeingDeletedIsNeverRestoredHollow) {
+    home.write("folder/a");
+    const Path entry = trash.put(home.write("folder/b").parent());
+    FileGate gate(FileOperation::remove, entry, 1);
+    auto deletion = std::async(std::launch::async, [&] { trash.homeFolder().remove("folder"); });
+    while (!gate.isReached())
+        std::this_thread::yield();
+
+    auto undo =
+        std::async(std::launch::async, [&] { trash.homeFolder().restore("folder", home / "folder"); });
+    // Time enough to go through, should nothing hold it back.
+    undo.wait_for(std::chrono::milliseconds(100));
+    gate.open();
+
+    EXPECT_THROW(undo.get(), FileError);
+    EXPECT_FALSE(itemExists(home / "folder"));
 }
 
 TEST_F(TrashTest, EmptyingKeepsTheFoldersAndReportsWhatRemains) {
