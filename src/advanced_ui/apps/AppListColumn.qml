@@ -10,7 +10,6 @@ ColumnLayout {
     id: root
 
     required property AppsViewModel model
-    readonly property bool reloading: model.isLoaded && model.isLoading
 
     spacing: PX.space.sm
 
@@ -18,9 +17,9 @@ ColumnLayout {
     RowLayout {
         spacing: PX.space.xs
 
-        PXSpinner { visible: root.reloading; size: 12 }
+        PXSpinner { visible: root.model.isLoaded && root.model.isLoading; size: 12 }
         PXCaption {
-            text: root.reloading ? "목록을 새로 불러오는 중…" : "앱 " + root.model.appCount + "개"
+            text: root.model.listStatus
             minimumScale: 0.8
         }
         PXSegmentedPicker {

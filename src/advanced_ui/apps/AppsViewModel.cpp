@@ -31,6 +31,10 @@ AppsViewModel::AppsViewModel(MaintenanceServices services)
     followRemoval();
 }
 
+QString AppsViewModel::listStatus() const {
+    return isLoaded_ && isLoading() ? "목록을 새로 불러오는 중…" : composeText("앱 {}개", appCount());
+}
+
 void AppsViewModel::setQuery(const QString& query) {
     if (std::exchange(query_, query) == query)
         return;

@@ -17,6 +17,7 @@ class AppsViewModel : public QObject {
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(int appCount READ appCount NOTIFY changed)
+    Q_PROPERTY(QString listStatus READ listStatus NOTIFY changed)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
     Q_PROPERTY(bool sortByName READ sortByName WRITE setSortByName NOTIFY changed)
     Q_PROPERTY(pebblenix::ListModel* filteredApps READ filteredApps CONSTANT)
@@ -43,6 +44,7 @@ public:
     bool isLoading() const { return listing_.isRunning(); }
     /// Whatever the query hides.
     int appCount() const { return static_cast<int>(apps_.size()); }
+    QString listStatus() const;
     QString query() const { return query_; }
     void setQuery(const QString& query);
     bool sortByName() const { return sortByName_; }

@@ -51,7 +51,7 @@ PXCard {
         }
         PXButton {
             role: PXButton.Tertiary
-            text: "환경설정·캐시만 모두 선택 (" + root.model.quickSelectCount + ")"
+            text: root.model.quickSelectText
             enabled: root.model.quickSelectCount > 0
             onClicked: root.model.selectQuickKinds()
         }

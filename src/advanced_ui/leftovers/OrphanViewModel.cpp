@@ -86,6 +86,10 @@ int OrphanViewModel::quickSelectCount() const {
     return static_cast<int>(std::ranges::count_if(groups_, isQuickSelectable));
 }
 
+QString OrphanViewModel::quickSelectText() const {
+    return composeText("환경설정·캐시만 모두 선택 ({})", quickSelectCount());
+}
+
 QString OrphanViewModel::planText() const {
     return composeText("{}개 앱 · {}개 위치 · 약 {} (예상)", selectedGroups().size(), plan().items.size(),
                        formatBytes(sumBytes(plan().items, &CleanupCandidate::bytes)));

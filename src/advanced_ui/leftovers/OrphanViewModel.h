@@ -13,6 +13,7 @@ class OrphanViewModel final : public pebblenix::CleanupListModel {
     Q_PROPERTY(QString tabTitle READ tabTitle NOTIFY changed)
     Q_PROPERTY(QString reclaimableText READ reclaimableText NOTIFY changed)
     Q_PROPERTY(int quickSelectCount READ quickSelectCount NOTIFY changed)
+    Q_PROPERTY(QString quickSelectText READ quickSelectText NOTIFY changed)
 
 public:
     explicit OrphanViewModel(MaintenanceServices services);
@@ -20,6 +21,7 @@ public:
     QString tabTitle() const;
     QString reclaimableText() const;
     int quickSelectCount() const;
+    QString quickSelectText() const;
     QString planText() const override;
     KeyedListModel<OrphanRow>* rows() override { return &rows_; }
 
