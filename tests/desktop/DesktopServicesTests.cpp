@@ -102,4 +102,4 @@ TEST(DesktopFileManager, GivesTheDefaultHandlerOnlyDirectoriesWhenNoServiceAnswe
 
 } // namespace pebblenix::test
 
-#include "DesktopServicesTest.moc"
+#include "DesktopServicesTests.moc"
