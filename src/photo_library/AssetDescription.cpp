@@ -47,6 +47,7 @@ PhotoAssetInfo describeAsset(const LibraryFolder& folder, const AssetFiles& asse
         .pixelHeight = metadata.size.height(),
         .duration = isVideo ? metadata.duration : 0,
         .creationDate = metadata.capturedAt.value_or(own.version.modifiedAt),
+        .isDatedByFile = !metadata.capturedAt,
         .isFavorite = metadata.isFavorite || std::ranges::any_of(companions, isFavoriteMark),
         .resources = asset.resources(),
         .modificationDate = asset.modificationDate(),

@@ -20,13 +20,15 @@ std::vector<PhotoAssetID> idsOf(const std::vector<PhotoAssetInfo>& assets) {
 
 } // namespace
 
-DeletionOutcome FolderDeleter::deleteAssets(const std::vector<PhotoAssetInfo>& approved) const {
+DeletionOutcome FolderDeleter::deleteAssets(const std::vector<PhotoAssetInfo>& approved,
+                                            const std::function<void()>& lastCheck) const {
     if (approved.empty())
         return {};
     if (!confirm_ || !confirm_(std::ssize(approved)))
         return {.failureReason = declinedReason};
 
-    // Read only now: the question may have stood for hours.
+    // Checked and read only now: the question may have stood for hours.
+    lastCheck();
     const auto found = groupIntoAssets(folder_, folder_.listFamilies(idsOf(approved)).files, {});
     PhotoAssetMap<const AssetFiles*> present;
     for (const AssetFiles& asset : found)

@@ -18,7 +18,8 @@ public:
     FolderDeleter(LibraryFolder folder, DeletionConfirmation confirm)
         : folder_(std::move(folder)), confirm_(std::move(confirm)) {}
 
-    DeletionOutcome deleteAssets(const std::vector<PhotoAssetInfo>& approved) const override;
+    DeletionOutcome deleteAssets(const std::vector<PhotoAssetInfo>& approved,
+                                 const std::function<void()>& lastCheck) const override;
 
 private:
     void deleteAsset(const PhotoAssetInfo& approved, const AssetFiles* present) const;

@@ -19,8 +19,8 @@ struct Traits {
 
 std::optional<Traits> knownTraits(const PhotoAssetInfo& asset) {
     const bool knowsDuration = asset.mediaKind == MediaKind::video ? asset.duration > 0 : asset.duration >= 0;
-    if (!asset.creationDate || asset.pixelWidth <= 0 || asset.pixelHeight <= 0 || !knowsDuration ||
-        asset.resources.empty() || asset.hasUnknownSize())
+    if (!asset.creationDate || asset.isDatedByFile || asset.pixelWidth <= 0 || asset.pixelHeight <= 0 ||
+        !knowsDuration || asset.resources.empty() || asset.hasUnknownSize())
         return std::nullopt;
 
     Traits traits{.capturedAt = *asset.creationDate,

@@ -34,6 +34,8 @@ struct PhotoAssetInfo {
     /// A video's length in seconds; 0 for a photo and when unknown.
     double duration = 0;
     std::optional<Date> creationDate;
+    /// The picture names no capture date, so its file's stands in. Unrelated files often share that.
+    bool isDatedByFile = false;
     bool isFavorite = false;
     std::vector<PhotoResourceInfo> resources;
     /// Changes when any of the resources does.

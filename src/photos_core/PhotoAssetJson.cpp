@@ -44,7 +44,7 @@ Json encodePhotoAsset(const PhotoAssetInfo& asset) {
     return Json::array({asset.id.rawValue, mediaKindNames.encode(asset.mediaKind), asset.isScreenshot,
                         asset.isLivePhoto, asset.pixelWidth, asset.pixelHeight, asset.duration,
                         encodeDate(asset.creationDate), asset.isFavorite, std::move(resources),
-                        encodeDate(asset.modificationDate)});
+                        encodeDate(asset.modificationDate), asset.isDatedByFile});
 }
 
 PhotoAssetInfo decodePhotoAsset(const Json& json) {
@@ -61,6 +61,7 @@ PhotoAssetInfo decodePhotoAsset(const Json& json) {
     for (const Json& resource : jsonArray(json.at(9)))
         asset.resources.push_back(decodeResource(resource));
     asset.modificationDate = decodeDate(json.at(10));
+    asset.isDatedByFile = json.at(11).get<bool>();
     return asset;
 }
 

@@ -7,6 +7,8 @@
 #include "support/Privileges.h"
 #include "support/media/SamplePhotos.h"
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 namespace pebblenix::test {
@@ -216,6 +218,17 @@ TEST_F(PhotoLibrary, KnowsItsOwnFoldersByAnyPath) {
     const Path exit = home.makeLink("Pictures/exit", home.makeFolder("Backup"));
     for (const Path& outside : {home.path(), home.makeFolder("disk/photos 2"), exit})
         EXPECT_FALSE(services.library->containsFolder(outside)) << outside.string();
+}
+
+TEST_F(PhotoLibrary, PicturesThatShareOnlyTheirSizeAndFileDateAreNoDuplicates) {
+    const auto unpackedAt = std::filesystem::file_time_type::clock::now();
+    for (const unsigned number : {1, 2}) {
+        std::string content = pngFile(paintScene(number, {40, 30}));
+        content.resize(10'000);
+        std::filesystem::last_write_time(write(std::to_string(number) + ".png", content).string(),
+                                         unpackedAt);
+    }
+    EXPECT_THAT(DuplicateGrouper::groups(load().assets), IsEmpty());
 }
 
 TEST_F(PhotoLibrary, TheSamplePhotosFillEveryCategory) {

@@ -11,7 +11,8 @@ namespace {
 using namespace testing;
 
 struct DecliningDeleter final : PhotoDeleting {
-    DeletionOutcome deleteAssets(const std::vector<PhotoAssetInfo>&) const override {
+    DeletionOutcome deleteAssets(const std::vector<PhotoAssetInfo>&,
+                                 const std::function<void()>&) const override {
         throw std::runtime_error("취소됨");
     }
 };

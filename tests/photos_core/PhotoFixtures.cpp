@@ -50,7 +50,9 @@ void FileLibrary::exportResource(const PhotoAssetID&, const PhotoResourceInfo& r
         throw ResourceError(ResourceError::Kind::changed);
 }
 
-DeletionOutcome FileLibrary::deleteAssets(const std::vector<PhotoAssetInfo>& approved) const {
+DeletionOutcome FileLibrary::deleteAssets(const std::vector<PhotoAssetInfo>& approved,
+                                          const std::function<void()>& lastCheck) const {
+    lastCheck();
     DeletionOutcome outcome;
     try {
         for (const PhotoAssetInfo& asset : approved) {

@@ -33,7 +33,8 @@ public:
     void exportResource(const PhotoAssetID& asset, const PhotoResourceInfo& resource, const Sink& sink,
                         const std::stop_token& stop) const override;
     /// Ends at the first file that cannot be removed.
-    DeletionOutcome deleteAssets(const std::vector<PhotoAssetInfo>& approved) const override;
+    DeletionOutcome deleteAssets(const std::vector<PhotoAssetInfo>& approved,
+                                 const std::function<void()>& lastCheck) const override;
 
 private:
     Path folder_;

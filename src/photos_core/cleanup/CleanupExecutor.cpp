@@ -1,14 +1,26 @@
 #include "photos_core/cleanup/CleanupExecutor.h"
 
 #include "core/RemovalUnderWay.h"
+#include "photos_core/backup/BackupAuditor.h"
 #include "platform/FileError.h"
 
 namespace pebblenix {
 namespace {
 
-DeletionOutcome deleteWith(const PhotoDeleting& deleter, const std::vector<PhotoAssetInfo>& assets) {
+void requireCopies(const CleanupPlan& plan) {
+    if (!plan.backup)
+        return;
+    const BackupJob audited = BackupAuditor::audit(*plan.backup, plan.backup->destinationPath);
+    for (const BackupItem& item : audited.items) {
+        if (!item.isVerified())
+            throw std::runtime_error(item.error.value_or(""));
+    }
+}
+
+DeletionOutcome deleteWith(const PhotoDeleting& deleter, const std::vector<PhotoAssetInfo>& assets,
+                           const CleanupPlan& plan) {
     try {
-        return deleter.deleteAssets(assets);
+        return deleter.deleteAssets(assets, [&] { requireCopies(plan); });
     } catch (const std::exception& error) {
         return {.failureReason = error.what()};
     }
@@ -29,7 +41,7 @@ CleanupReport CleanupExecutor::execute(const CleanupPlan& plan, const UserApprov
         } catch (const FileError&) {
             throw CleanupError(CleanupError::Kind::journalUnavailable);
         }
-        const DeletionOutcome outcome = deleteWith(*deleter, admitted);
+        const DeletionOutcome outcome = deleteWith(*deleter, admitted, plan);
         for (const PhotoAssetID& id : plan.targets)
             report.results[id] =
                 outcome.deleted.contains(id) ? CleanupResult::deleted : CleanupResult::failed;

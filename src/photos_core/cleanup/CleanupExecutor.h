@@ -15,7 +15,7 @@ struct CleanupExecutor {
     JournalStore journal;
 
     /// Journals the intent, deletes, journals the report and returns it. Throws `CleanupError`. It blocks
-    /// while the deleter asks the user.
+    /// while the deleter asks the user; if a copy that the plan relies on is lost by then, all targets fail.
     CleanupReport execute(const CleanupPlan& plan, const UserApproval& approval,
                           const std::function<Date()>& now = currentDate) const;
 };

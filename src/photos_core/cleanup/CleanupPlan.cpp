@@ -35,6 +35,11 @@ CleanupPlan CleanupPlan::verifiedBackup(const std::vector<PhotoAssetInfo>& asset
         else
             plan.excluded.emplace(asset->id, ExclusionReason::notVerified);
     }
+    plan.backup = job;
+    if (plan.backup) {
+        std::erase_if(plan.backup->items,
+                      [&](const BackupItem& item) { return !plan.targetAssets.contains(item.assetID); });
+    }
     return plan;
 }
 

@@ -20,6 +20,8 @@ struct CleanupPlan {
     PhotoAssetMap<ExclusionReason> excluded;
     std::int64_t estimatedReclaimBytes = 0;
     CleanupBasis basis = CleanupBasis::verifiedBackup;
+    /// The job that the plan relies on, with only the items of its targets.
+    std::optional<BackupJob> backup;
 
     static CleanupPlan withoutBackup(const std::vector<PhotoAssetInfo>& assets);
     /// Admits the assets whose every resource `job` verified in its present version, and excludes the

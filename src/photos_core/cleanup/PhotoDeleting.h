@@ -2,6 +2,8 @@
 
 #include "photos_core/PhotoAssetInfo.h"
 
+#include <functional>
+
 namespace pebblenix {
 
 /// What really happened in one deletion.
@@ -19,7 +21,9 @@ public:
     /// Asks the user once more, then deletes each asset that still has the resources and the modification
     /// date given here, whole or not at all. A declined confirmation deletes nothing. It blocks until the
     /// user has answered, so it is called off the main thread, and throws only before deleting anything.
-    virtual DeletionOutcome deleteAssets(const std::vector<PhotoAssetInfo>& approved) const = 0;
+    /// `lastCheck` is called between the answer and the first deletion, and forbids it by throwing.
+    virtual DeletionOutcome deleteAssets(const std::vector<PhotoAssetInfo>& approved,
+                                         const std::function<void()>& lastCheck) const = 0;
 };
 
 } // namespace pebblenix

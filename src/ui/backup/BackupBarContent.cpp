@@ -11,6 +11,7 @@ BackupBarContent BackupBarContent::of(const PhotosViewModel& photos) {
     const BackupScope& scope = photos.backupScope();
     const BackupScopeSummary summary = photos.backupScopeSummary(scope);
     const std::optional<Path>& folder = photos.destination();
+    const StartedBackup* backup = photos.startedBackup();
     const BackupBarModel bar = BackupBarModel::make({
         .scope = scope,
         .summary = summary,
@@ -18,7 +19,9 @@ BackupBarContent BackupBarContent::of(const PhotosViewModel& photos) {
         .readiness = backupReadiness(scope, summary, folder, photos.plan()),
         .isBackingUp = photos.phase() == PhotosViewModel::Phase::backingUp,
         .isBusy = photos.hasPhotoWorkInProgress(),
-        .hasStartedJob = photos.hasStartedBackupJob(),
+        .hasStartedJob = backup != nullptr,
+        .shortfall =
+            backup && !backup->isComplete() ? std::optional(verificationText(*backup)) : std::nullopt,
     });
     return {.headline = displayText(bar.headline),
             .detail = displayText(bar.detail),

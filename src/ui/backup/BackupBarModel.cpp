@@ -16,8 +16,9 @@ BackupBarModel BackupBarModel::make(const Situation& situation) {
                 .isActionEnabled = true};
     if (situation.hasStartedJob) {
         return {.headline = headline,
-                .detail =
-                    "이 화면의 백업 작업이 끝났습니다. 다른 범위나 대상으로 백업하려면 새 백업을 만드세요.",
+                .detail = situation.shortfall.value_or(
+                    "이 화면의 백업 작업이 끝났습니다. 다른 범위나 대상으로 백업하려면 새 백업을 만드세요."),
+                .detailNeedsAttention = situation.shortfall.has_value(),
                 .action = Action::newBackup,
                 .isActionEnabled = !situation.isBusy};
     }

@@ -16,6 +16,8 @@ struct BackupBarModel {
         bool isBackingUp = false;
         bool isBusy = false;
         bool hasStartedJob = false;
+        /// The result of that job, when it left photos unverified.
+        std::optional<std::string> shortfall;
     };
 
     std::string headline;

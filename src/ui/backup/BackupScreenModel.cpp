@@ -104,7 +104,9 @@ void BackupScreenModel::stopBackup() {
 
 void BackupScreenModel::startNewBackup() {
     photos_->startNewBackup();
-    prepareBackup();
+    // Planned from the earlier load, it would miss new photos and fail for edited ones again and again.
+    photos_->reloadLibrary();
+    needsPreparation_ = true;
 }
 
 void BackupScreenModel::setCleanupWithoutBackup(bool isAllowed) {

@@ -54,18 +54,15 @@ BackupVerificationSection BackupVerificationSection::of(const PhotosViewModel& p
     const StartedBackup* backup = photos.startedBackup();
     if (!backup)
         return {};
-    const bool isComplete = photos.verifiedBackupCount() == backup->assetCount;
     return {.isShown = true,
-            .isComplete = isComplete,
+            .isComplete = backup->isComplete(),
             .journalWarning = displayTextOrEmpty(backup->job.journalWarning),
-            .result = composeText("검증 완료 {}/{}개{}", photos.verifiedBackupCount(), backup->assetCount,
-                                  isComplete ? "" : " · 실패/미검증은 정리 대상에서 제외됩니다.")};
+            .result = displayText(verificationText(*backup))};
 }
 
 BackupCleanupSection BackupCleanupSection::of(const PhotosViewModel& photos) {
     const bool withoutBackup = photos.cleanupWithoutBackup();
-    const bool isEditable =
-        !photos.hasPhotoWorkInProgress() && photos.phase() != PhotosViewModel::Phase::cleaned;
+    const bool isEditable = !photos.hasPhotoWorkInProgress();
     const std::int64_t selected = std::ssize(photos.selection());
     const std::int64_t deletable = withoutBackup ? selected : photos.verifiedSelectionCount();
     return {

@@ -33,6 +33,11 @@ std::string backupPlanText(const BackupPlan& plan) {
     return text + " · 여유 공간 " + formatBytes(*plan.destinationFreeBytes);
 }
 
+std::string verificationText(const StartedBackup& backup) {
+    return fmt::format("검증 완료 {}/{}개{}", backup.verifiedAssetIDs.size(), backup.assetCount,
+                       backup.isComplete() ? "" : " · 실패/미검증은 정리 대상에서 제외됩니다.");
+}
+
 std::optional<std::string> remainingTimeText(double seconds) {
     if (!fitsInteger(seconds))
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "photos_core/backup/BackupPlanner.h"
 #include "photos_core/backup/ProgressTracker.h"
+#include "ui/backup/StartedBackup.h"
 
 namespace pebblenix {
 
@@ -11,6 +12,8 @@ std::string destinationName(const Path& folder);
 /// The size of the backup against the free space.
 std::string backupPlanText(const BackupPlan& plan);
 
+/// How many of the photos are verified, and what becomes of the others.
+std::string verificationText(const StartedBackup& backup);
 /// "45초", "12분" or "2시간 5분"; nothing for a time that no integer holds.
 std::optional<std::string> remainingTimeText(double seconds);
 

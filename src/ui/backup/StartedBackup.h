@@ -10,6 +10,8 @@ struct StartedBackup {
         : job(std::move(startedJob)), verifiedAssetIDs(job.verifiedAssetIDs()),
           assetCount(std::ssize(job.itemsByAsset())) {}
 
+    bool isComplete() const { return std::ssize(verifiedAssetIDs) == assetCount; }
+
     BackupJob job;
     PhotoAssetIDSet verifiedAssetIDs;
     std::int64_t assetCount;

@@ -17,6 +17,8 @@ bool followChanges(PhotoIndexSnapshot& snapshot, const PhotoLibraryProviding& li
     std::vector<PhotoAssetInfo> fetched;
     if (!changes->upserted.empty())
         fetched = library.assets({changes->upserted.begin(), changes->upserted.end()}, stop);
+    if (fetched.size() < changes->upserted.size())
+        return false;
     snapshot.assets = changes->apply(std::move(snapshot.assets), std::move(fetched));
     snapshot.similarGroups = changes->prune(std::move(snapshot.similarGroups));
     if (changes->token)
@@ -75,13 +77,36 @@ LoadedLibrary LoadedLibrary::reread(const PhotoLibraryProviding& library, const 
         else if (!ids.contains(asset.id))
             assets.push_back(asset);
     }
-    return withAssets(std::move(assets));
+    return withRemaining(std::move(assets), 0);
 }
 
-LoadedLibrary LoadedLibrary::without(const PhotoAssetIDSet& gone) const {
+LoadedLibrary LoadedLibrary::without(const PhotoAssetIDSet& gone, std::int64_t deletedCount) const {
     std::vector<PhotoAssetInfo> assets = catalog->assets;
     std::erase_if(assets, [&](const PhotoAssetInfo& asset) { return gone.contains(asset.id); });
-    return withAssets(std::move(assets));
+    return withRemaining(std::move(assets), deletedCount);
+}
+
+PhotoAssetIDSet LoadedLibrary::withKeepers(PhotoAssetIDSet selection) const {
+    std::vector<PhotoAssetID> keepers;
+    for (const auto rows : groupRows()) {
+        for (const PhotoGroupRow& row : rows) {
+            if (std::ranges::any_of(row.assetIDs, [&](const auto& id) { return selection.contains(id); }))
+                keepers.push_back(row.recommended);
+        }
+    }
+    selection.insert(keepers.begin(), keepers.end());
+    return selection;
+}
+
+void LoadedLibrary::narrow(PhotoAssetIDSet& selection, const PhotoCatalog& later) const {
+    PhotoAssetIDSet unkept;
+    for (const auto rows : groupRows()) {
+        for (const PhotoGroupRow& row : rows) {
+            if (!later.find(row.recommended) && !selection.contains(row.recommended))
+                unkept.insert(row.assetIDs.begin(), row.assetIDs.end());
+        }
+    }
+    std::erase_if(selection, [&](const PhotoAssetID& id) { return !later.find(id) || unkept.contains(id); });
 }
 
 PhotoIndexSnapshot LoadedLibrary::snapshot() const {
@@ -92,6 +117,19 @@ PhotoIndexSnapshot LoadedLibrary::snapshot() const {
             .similarGroups = similar ? similar->groups : std::vector<SimilarGroup>(),
             .similarityAnalyzed = similar != nullptr,
             .similarityUnavailable = similar ? similar->unavailable : 0};
+}
+
+std::array<std::span<const PhotoGroupRow>, 2> LoadedLibrary::groupRows() const {
+    return {catalog->duplicateRows, similar ? std::span(similar->rows) : std::span<const PhotoGroupRow>()};
+}
+
+LoadedLibrary LoadedLibrary::withRemaining(std::vector<PhotoAssetInfo> assets,
+                                           std::int64_t deletedCount) const {
+    LoadedLibrary next = withAssets(std::move(assets));
+    // A photo that is only away, as on an unplugged disk, returns unchanged: the token would never report it.
+    if (std::ssize(next.catalog->assets) + deletedCount < std::ssize(catalog->assets))
+        next.indexToken.reset();
+    return next;
 }
 
 LoadedLibrary LoadedLibrary::withAssets(std::vector<PhotoAssetInfo> assets) const {

@@ -3,10 +3,12 @@
 #include "photos_core/PhotosServices.h"
 #include "ui/photos/SimilarPhotos.h"
 
+#include <array>
+
 namespace pebblenix {
 
 /// The library as the photo screens know it. Copies are cheap and share their parts, and an operation that
-/// changes nothing in a part keeps its pointer. All operations are meant for a worker thread.
+/// changes nothing in a part keeps its pointer. Those that make a library are for a worker thread.
 struct LoadedLibrary {
     /// Never null.
     std::shared_ptr<const PhotoCatalog> catalog = std::make_shared<PhotoCatalog>();
@@ -25,11 +27,20 @@ struct LoadedLibrary {
     /// With the assets of `ids` as they are now. Throws what the library throws.
     LoadedLibrary reread(const PhotoLibraryProviding& library, const PhotoAssetIDSet& ids,
                          const std::stop_token& stop) const;
-    LoadedLibrary without(const PhotoAssetIDSet& gone) const;
+    /// Of the photos that are `gone`, `deletedCount` are known to have been deleted.
+    LoadedLibrary without(const PhotoAssetIDSet& gone, std::int64_t deletedCount) const;
+
+    /// `selection` and the keepers of the groups that it has members of.
+    PhotoAssetIDSet withKeepers(PhotoAssetIDSet selection) const;
+    /// Takes out of `selection` what `later` lacks, and the members of each group whose keeper was to stay
+    /// and has left: they may be the last copies now.
+    void narrow(PhotoAssetIDSet& selection, const PhotoCatalog& later) const;
 
     PhotoIndexSnapshot snapshot() const;
 
 private:
+    std::array<std::span<const PhotoGroupRow>, 2> groupRows() const;
+    LoadedLibrary withRemaining(std::vector<PhotoAssetInfo> assets, std::int64_t deletedCount) const;
     LoadedLibrary withAssets(std::vector<PhotoAssetInfo> assets) const;
 };
 

@@ -26,6 +26,8 @@ PhotoCell PhotoCell::inGroup(const PhotoAssetInfo& asset, const PhotoGroupRow& g
     cell.isKeeper = asset.id == group.recommended;
     if (cell.isKeeper) {
         cell.badge = isSelected ? "선택됨 · 대표 추천과 다름" : composeText("대표(유지) · {}", group.reason);
+        // It is too long for one line of a cell, and breaks best between its halves.
+        cell.badge.replace(" · ", "\n");
         cell.accessibilityText =
             isSelected ? "대표 추천 사진이지만 선택되어 있습니다. 탭하면 선택 해제" : "대표 사진, 유지됩니다";
     }

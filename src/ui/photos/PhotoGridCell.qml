@@ -52,8 +52,7 @@ PXPressable {
                 x: PX.space.sm
                 y: 2
                 width: Math.min(implicitWidth, root.width - 2 * (PX.space.xs + x))
-                // A keeper's badge is too long for one line, and breaks best between its halves.
-                text: root.cell.badge.replace(" · ", "\n")
+                text: root.cell.badge
                 lineHeight: root.cell.isKeeper ? 0.9 : 1
                 font: root.cell.isKeeper ? PX.typo.eyebrow : PX.typo.caption
                 color: PX.palette.textOnFill

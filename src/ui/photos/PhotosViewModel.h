@@ -55,7 +55,10 @@ public:
     /// Whether the phase is one in which the screens show the library.
     bool isLibraryShown() const;
     bool hasPhotoWorkInProgress() const;
-    bool hasPendingSelectionOrPlan() const { return !selection_.empty() || cleanupPlan_; }
+    /// A plan without targets does not count: with nothing selected, no control would take it away.
+    bool hasPendingSelectionOrPlan() const {
+        return !selection_.empty() || (cleanupPlan_ && !cleanupPlan_->targets.empty());
+    }
 
     // The library.
     PhotoAuthorization authorization() const { return authorization_; }
@@ -74,7 +77,7 @@ public:
 
     void reloadLibrary(Done done = [] {});
     /// Loads when no load has succeeded yet or the last operation failed.
-    void loadIfNeeded(Done done = [] {});
+    void loadIfNeeded();
     void dismissRecoveredCleanups();
 
     // Similar photos.

@@ -42,9 +42,9 @@ PhotoAssetIDSet goneAmong(const std::vector<PhotoAssetID>& targets, const PhotoL
     }
 }
 
-bool isJournalUnavailable(const std::exception& error) {
+CleanupError asRefusal(const std::exception& error) {
     const auto* refusal = dynamic_cast<const CleanupError*>(&error);
-    return refusal && refusal->kind == CleanupError::Kind::journalUnavailable;
+    return refusal ? *refusal : CleanupError(CleanupError::Kind::notApproved);
 }
 
 } // namespace
@@ -101,9 +101,10 @@ void PhotosViewModel::prepareCleanupPlan(const std::function<void(SharedCleanupP
     const bool withoutBackup = cleanupWithoutBackup_;
     libraryTask_.start(
         [source = services_.library, known = library_, selection = selection_, backup = startedBackup_,
-         withoutBackup](TaskContext& task) {
-            return prepare(known.reread(*source, selection, task.stopToken()), selection, backup,
-                           withoutBackup);
+         withoutBackup](TaskContext& task) mutable {
+            LoadedLibrary library = known.reread(*source, known.withKeepers(selection), task.stopToken());
+            known.narrow(selection, *library.catalog);
+            return prepare(std::move(library), selection, backup, withoutBackup);
         },
         [this, prepared, withoutBackup](Preparation preparation) {
             applyLibrary(std::move(preparation.library));
@@ -130,8 +131,9 @@ void PhotosViewModel::deleteIfUnchanged(SharedCleanupPlan approved, SharedCleanu
             const CleanupExecutor executor{.deleter = services.deleter, .journal = services.journal};
             CleanupReport report = executor.execute(
                 *approved, {.approvedAt = currentDate(), .acknowledgedSyncWarning = acknowledgedSyncWarning});
-            return Deletion{.report = std::move(report),
-                            .library = library.without(goneAmong(approved->targets, *services.library))};
+            LoadedLibrary remaining = library.without(goneAmong(approved->targets, *services.library),
+                                                      report.count(CleanupResult::deleted));
+            return Deletion{.report = std::move(report), .library = std::move(remaining)};
         },
         [this, fresh](std::optional<Deletion> deletion) {
             if (deletion)
@@ -141,10 +143,10 @@ void PhotosViewModel::deleteIfUnchanged(SharedCleanupPlan approved, SharedCleanu
                 "그사이 사진 보관함이 바뀌어 아무것도 삭제하지 않았습니다. 선택을 확인한 뒤 다시 시도해 주세요.");
         },
         [this](const std::exception& error) {
-            if (!isJournalUnavailable(error))
-                return refuseCleanup("삭제를 확인하지 않아 아무것도 지우지 않았습니다.");
-            setNotice("작업 기록을 저장할 수 없어 정리를 중단했습니다. 아무것도 삭제되지 않았습니다.");
-            refuseCleanup(*notice_);
+            const CleanupError refusal = asRefusal(error);
+            if (refusal.kind == CleanupError::Kind::journalUnavailable)
+                setNotice(refusal.what());
+            refuseCleanup(refusal.what());
         });
 }
 
@@ -157,7 +159,7 @@ void PhotosViewModel::finishDeletion(Deletion deletion) {
 
     cleanupReport_ = std::move(deletion.report);
     const CleanupOutcome outcome = cleanupOutcomeMessage(cleanupReport_);
-    // With its photos gone from the selection, nothing else would ever take the plan away.
+    // Also when the library could not tell which photos are gone, an executed plan is not pending.
     if (outcome.succeeded)
         setCleanupPlan(nullptr);
     setPhase(Phase::cleaned);

@@ -85,10 +85,9 @@ void PhotosViewModel::reloadLibrary(Done done) {
         });
 }
 
-void PhotosViewModel::loadIfNeeded(Done done) {
-    if (isLibraryShown())
-        return done();
-    reloadLibrary(std::move(done));
+void PhotosViewModel::loadIfNeeded() {
+    if (!isLibraryShown())
+        reloadLibrary();
 }
 
 void PhotosViewModel::dismissRecoveredCleanups() {
@@ -118,12 +117,13 @@ void PhotosViewModel::applyLibrary(LoadedLibrary library) {
     // The earlier state lives on until the views have let go of it.
     const LoadedLibrary earlier = std::exchange(library_, std::move(library));
 
-    const auto isGone = [&](const PhotoAssetID& id) { return !library_.catalog->find(id); };
-    const bool hasLostSelection = hasOtherAssets && std::erase_if(selection_, isGone) > 0;
+    const std::size_t selectedBefore = selection_.size();
+    if (hasOtherAssets)
+        earlier.narrow(selection_, *library_.catalog);
     if (hasOtherAssets || hasOtherGroups)
         Q_EMIT libraryChanged();
-    if (hasLostSelection)
-        Q_EMIT selectionChanged();
+    if (selection_.size() != selectedBefore)
+        selectionDidChange();
     // A plan of the earlier assets would miss the new ones and still end as completed.
     if (hasOtherAssets && !hasStartedBackupJob())
         makeBackupPlan();

@@ -177,6 +177,24 @@ TEST_F(PhotosBackup, TheScreenRevealsOnlyABackupThatCompletesWhileItIsShown) {
     }
 }
 
+TEST_F(PhotosBackup, TheBarWarnsOfAPartialBackupAndANewOneCoversTheLibraryAsItIsNow) {
+    BackupScreenModel screen(model, access, std::make_shared<FakeFileManager>(),
+                             UserDefaults(home.places().defaultsFile()));
+    screen.appear();
+    addPhoto("Screenshot 1.png", 8);
+    addPhoto("new.jpg", 9);
+    backUp(BackupScope::all());
+    EXPECT_THAT(BackupBarContent::of(*model).detail.toStdString(), StartsWith("검증 완료 3/4개"));
+    EXPECT_TRUE(BackupBarContent::of(*model).detailNeedsAttention);
+
+    screen.startNewBackup();
+    waitForPlan();
+    screen.startBackup();
+    settle();
+    EXPECT_EQ(model->verifiedBackupCount(), 5);
+    EXPECT_FALSE(BackupBarContent::of(*model).detailNeedsAttention);
+}
+
 TEST_F(PhotosCleanup, DeletesOnlyVerifiedPhotosAndLeavesNothingPending) {
     auto survivors = libraryFiles();
     model->toggleSelection({"Screenshot 1.png"}, PhotoTab::screenshots);
@@ -213,6 +231,55 @@ TEST_F(PhotosCleanup, DeletesNothingWhenACopyOrAPhotoChangedSinceTheApproval) {
     expectNothingDeleted("그사이 사진 보관함이 바뀌어");
 }
 
+TEST_F(PhotosCleanup, DeletesNothingWhenACopyIsLostWhileTheLibraryAsks) {
+    requestCleanupOfAll();
+    confirmDeletion = [copy = copyOf("Screenshot 4.png")] {
+        removeItem(copy);
+        return true;
+    };
+    expectNothingDeleted("사진이 삭제되지 않았습니다.");
+    EXPECT_THAT(model->cleanupOutcome()->message, HasSubstr("백업 파일을 찾을 수 없거나"));
+}
+
+TEST_F(PhotosCleanup, KeepsTheCopiesOfAKeeperThatHasLeftTheLibrary) {
+    writeFile(pictures / "Screenshot copy.png", contentOf(pictures / "Screenshot 1.png"));
+    load();
+    model->selectAllExceptRecommended(model->rows(PhotoTab::duplicates));
+    model->toggleSelection({"Screenshot 2.png"}, PhotoTab::screenshots);
+    model->setCleanupWithoutBackup(true);
+    requestCleanup();
+    ASSERT_THAT(model->cleanupPlan()->targets, SizeIs(2));
+
+    removeItem(pictures / model->rows(PhotoTab::duplicates)[0].recommended.rawValue);
+    expectNothingDeleted("그사이 사진 보관함이 바뀌어");
+    EXPECT_THAT(model->selection(), ElementsAre(PhotoAssetID{"Screenshot 2.png"}));
+    EXPECT_THAT(model->cleanupPlan()->targets, ElementsAre(PhotoAssetID{"Screenshot 2.png"}));
+}
+
+TEST_F(PhotosCleanup, PhotosThatWereAwayDuringACleanupLeaveNothingPendingAndComeBack) {
+    const auto unplug = [&] {
+        moveItem(pictures, home / "Unplugged");
+        return true;
+    };
+    model->setCleanupWithoutBackup(true);
+    for (const bool whileTheLibraryAsks : {false, true}) {
+        SCOPED_TRACE(whileTheLibraryAsks);
+        model->selectAll(PhotoTab::screenshots);
+        if (whileTheLibraryAsks)
+            confirmDeletion = unplug;
+        else
+            unplug();
+        requestCleanup();
+        executeCleanup();
+        EXPECT_THAT(loadedIDs(), IsEmpty());
+        EXPECT_FALSE(model->hasPendingSelectionOrPlan());
+
+        moveItem(home / "Unplugged", pictures);
+        load();
+        ASSERT_THAT(loadedIDs(), SizeIs(4));
+    }
+}
+
 TEST_F(PhotosCleanup, DeletesNothingWithoutConsentALibraryOrAJournal) {
     requestCleanupOfAll();
     expectNothingDeleted("삭제를 확인하지 않아", false);
@@ -222,9 +289,10 @@ TEST_F(PhotosCleanup, DeletesNothingWithoutConsentALibraryOrAJournal) {
     EXPECT_EQ(model->phase(), Phase::failed);
     library->isUnreadable = false;
 
-    confirmsDeletion = false;
+    confirmDeletion = [] { return false; };
     expectNothingDeleted("사진이 삭제되지 않았습니다.");
-    confirmsDeletion = true;
+    EXPECT_TRUE(BackupCleanupSection::of(*model).canPlan);
+    confirmDeletion = [] { return true; };
 
     removeItem(home.places().photoJournal());
     writeFile(home.places().photoJournal(), "not a folder");

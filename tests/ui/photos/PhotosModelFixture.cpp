@@ -52,7 +52,7 @@ std::optional<std::int64_t> FakeFreeSpace::freeBytes(const Path&) const {
 void PhotosModelTest::restart() {
     model = nullptr;
     PhotosServices services =
-        livePhotosServices(home.places(), [this](std::int64_t) { return confirmsDeletion; });
+        livePhotosServices(home.places(), [this](std::int64_t) { return confirmDeletion(); });
     services.library = library = std::make_shared<SwitchedLibrary>(services.library);
     services.freeSpace = freeSpace;
     model = std::make_shared<PhotosViewModel>(services, UserDefaults(home.places().defaultsFile()));

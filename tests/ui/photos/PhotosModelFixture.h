@@ -87,7 +87,8 @@ protected:
     const std::shared_ptr<FakeFolderAccess> access = std::make_shared<FakeFolderAccess>();
     const std::shared_ptr<FakeFreeSpace> freeSpace = std::make_shared<FakeFreeSpace>();
     std::shared_ptr<SwitchedLibrary> library;
-    bool confirmsDeletion = true;
+    /// The answer to the library's own question; called on the deleting thread.
+    std::function<bool()> confirmDeletion = [] { return true; };
     std::shared_ptr<PhotosViewModel> model;
 };
 
