@@ -14,15 +14,8 @@ bool PhotoAssetInfo::hasUnknownSize() const {
     return std::ranges::any_of(resources, [](const auto& resource) { return !resource.estimatedBytes; });
 }
 
-PhotoAssetIndex indexByID(const std::vector<PhotoAssetInfo>& assets) {
-    PhotoAssetIndex index(assets.size());
-    for (const PhotoAssetInfo& asset : assets)
-        index.try_emplace(asset.id, asset);
-    return index;
-}
-
-PhotoAssetMap<const PhotoAssetInfo*> pointersByID(const std::vector<PhotoAssetInfo>& assets) {
-    PhotoAssetMap<const PhotoAssetInfo*> index(assets.size());
+PhotoAssetLookup pointersByID(const std::vector<PhotoAssetInfo>& assets) {
+    PhotoAssetLookup index(assets.size());
     for (const PhotoAssetInfo& asset : assets)
         index.try_emplace(asset.id, &asset);
     return index;

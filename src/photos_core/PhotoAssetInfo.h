@@ -48,12 +48,11 @@ struct PhotoAssetInfo {
     bool operator==(const PhotoAssetInfo&) const = default;
 };
 
-using PhotoAssetIndex = PhotoAssetMap<PhotoAssetInfo>;
+/// Points into the list of assets that it was made from.
+using PhotoAssetLookup = PhotoAssetMap<const PhotoAssetInfo*>;
 
 /// Where an id occurs twice, the first asset wins.
-PhotoAssetIndex indexByID(const std::vector<PhotoAssetInfo>& assets);
-/// Like `indexByID` without the copies; valid while `assets` is.
-PhotoAssetMap<const PhotoAssetInfo*> pointersByID(const std::vector<PhotoAssetInfo>& assets);
+PhotoAssetLookup pointersByID(const std::vector<PhotoAssetInfo>& assets);
 /// The first asset of each id, in order; valid while `assets` is.
 std::vector<const PhotoAssetInfo*> withoutRepeatedIDs(const std::vector<PhotoAssetInfo>& assets);
 

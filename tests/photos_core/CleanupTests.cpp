@@ -73,7 +73,7 @@ TEST_F(PhotoCleanup, DeletesOnlyPhotosWhosePresentVersionIsWhollyVerified) {
     const CleanupReport report = execute(plan);
     EXPECT_EQ(report.count(CleanupResult::deleted), 2);
     EXPECT_TRUE(filesBelow(pictures) == survivors);
-    EXPECT_EQ(journal.load<CleanupReport>("cleanup-" + plan.id.text()), report);
+    EXPECT_THAT(journal.loadAll<CleanupReport>(), ElementsAre(report));
     EXPECT_THAT(CleanupReconciler::pendingIntents(journal), IsEmpty());
 }
 

@@ -81,8 +81,6 @@ TEST_F(Journal, ADamagedRecordCostsOnlyItself) {
 
     EXPECT_THAT(JobRecovery::unfinishedJobs(journal), ElementsAre(job));
     EXPECT_EQ(CleanupReconciler::pendingIntents(journal), ids({"a"}));
-    EXPECT_THROW(journal.load<CleanupReport>("cleanup-2"), FileError);
-    EXPECT_EQ(journal.load<CleanupReport>("cleanup-none"), std::nullopt);
     EXPECT_EQ(journal.fileOf("../../x").parent(), journal.directory);
 }
 

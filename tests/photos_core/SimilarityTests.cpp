@@ -125,7 +125,7 @@ TEST_F(SimilarGroups, AreTheSameWhateverTheOrderAndHoldNoPhotoTwice) {
 TEST_F(SimilarGroups, PruningKeepsAGroupOnlyWithItsKeeperAndOneMore) {
     groupsOf({{}, {}, {}});
     const auto pruned = [&](const std::vector<PhotoAssetInfo>& left) {
-        return SimilarityAnalyzer::prune(groups.at(0), indexByID(left));
+        return SimilarityAnalyzer::prune(groups.at(0), pointersByID(left));
     };
     SimilarGroup expected = groups.at(0);
     expected.assetIDs = ids({"a", "c"});

@@ -14,7 +14,7 @@ struct CleanupPlan {
     Uuid id;
     std::vector<PhotoAssetID> targets;
     /// Each target as it was when the plan was made. Only that version of it is ever deleted.
-    PhotoAssetIndex targetAssets;
+    PhotoAssetMap<PhotoAssetInfo> targetAssets;
     /// A favourite needs review.
     PhotoAssetMap<RiskLevel> risk;
     PhotoAssetMap<ExclusionReason> excluded;

@@ -107,14 +107,6 @@ std::vector<std::string> JournalStore::namesOf() const {
 }
 
 template <class Record>
-std::optional<Record> JournalStore::load(std::string_view name) const {
-    std::optional<Record> record = read<Record>(*this, name);
-    if (!record && itemExists(fileOf(name)))
-        throw FileError(EBADMSG, fileOf(name));
-    return record;
-}
-
-template <class Record>
 std::vector<Record> JournalStore::loadAll() const {
     std::vector<Record> records;
     for (const std::string& name : namesOf<Record>()) {
@@ -159,9 +151,6 @@ Path JournalStore::outcomesFileOf(std::string_view name) const {
 template std::vector<std::string> JournalStore::namesOf<BackupJob>() const;
 template std::vector<std::string> JournalStore::namesOf<CleanupIntent>() const;
 template std::vector<std::string> JournalStore::namesOf<CleanupReport>() const;
-template std::optional<BackupJob> JournalStore::load(std::string_view) const;
-template std::optional<CleanupIntent> JournalStore::load(std::string_view) const;
-template std::optional<CleanupReport> JournalStore::load(std::string_view) const;
 template std::vector<BackupJob> JournalStore::loadAll() const;
 template std::vector<CleanupIntent> JournalStore::loadAll() const;
 template std::vector<CleanupReport> JournalStore::loadAll() const;

@@ -19,9 +19,6 @@ struct JournalStore {
     template <class Record>
     std::vector<std::string> namesOf() const;
 
-    /// Nothing when there is no such file. Throws when it is unreadable or damaged.
-    template <class Record>
-    std::optional<Record> load(std::string_view name) const;
     /// The readable records of one type, in order of name. Never throws.
     template <class Record>
     std::vector<Record> loadAll() const;
@@ -31,7 +28,7 @@ struct JournalStore {
     void save(const CleanupIntent& intent) const;
     void save(const CleanupReport& report) const;
 
-    /// Stores one item of a job that was saved before, at a cost that does not grow with the job; `load`
+    /// Stores one item of a job that was saved before, at a cost that does not grow with the job; `loadAll`
     /// folds it in. Throws `FileError`.
     void saveItem(const BackupJob& job, std::size_t index) const;
 

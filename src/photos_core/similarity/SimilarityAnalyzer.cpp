@@ -169,13 +169,13 @@ std::vector<SimilarGroup> analyze(const std::vector<PhotoAssetInfo>& assets,
     return grouping.finish();
 }
 
-std::optional<SimilarGroup> prune(const SimilarGroup& group, const PhotoAssetIndex& assetsByID) {
+std::optional<SimilarGroup> prune(const SimilarGroup& group, const PhotoAssetLookup& assetsByID) {
     SimilarGroup pruned = group;
     std::erase_if(pruned.assetIDs, [&](const PhotoAssetID& id) { return !assetsByID.contains(id); });
     if (!assetsByID.contains(group.recommended) || pruned.assetIDs.size() < 2)
         return std::nullopt;
     pruned.reclaimableEstimatedBytes = sumBytes(pruned.assetIDs, [&](const PhotoAssetID& id) {
-        return id == group.recommended ? 0 : assetsByID.at(id).estimatedBytes();
+        return id == group.recommended ? 0 : assetsByID.at(id)->estimatedBytes();
     });
     return pruned;
 }

@@ -26,7 +26,7 @@ std::vector<SimilarGroup> analyze(const std::vector<PhotoAssetInfo>& assets,
                                   const SimilarityConfig& config = {});
 
 /// `group` with only the members in `assetsByID`; nothing when its keeper is gone or alone.
-std::optional<SimilarGroup> prune(const SimilarGroup& group, const PhotoAssetIndex& assetsByID);
+std::optional<SimilarGroup> prune(const SimilarGroup& group, const PhotoAssetLookup& assetsByID);
 
 } // namespace SimilarityAnalyzer
 

@@ -14,6 +14,7 @@ std::string backupPlanText(const BackupPlan& plan);
 
 /// How many of the photos are verified, and what becomes of the others.
 std::string verificationText(const StartedBackup& backup);
+
 /// "45초", "12분" or "2시간 5분"; nothing for a time that no integer holds.
 std::optional<std::string> remainingTimeText(double seconds);
 

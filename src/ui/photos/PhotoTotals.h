@@ -4,9 +4,6 @@
 
 namespace pebblenix {
 
-/// Points into the list of assets that it was made from.
-using PhotoAssetLookup = PhotoAssetMap<const PhotoAssetInfo*>;
-
 /// The number and the estimated size of some assets.
 struct PhotoTotals {
     std::int64_t count = 0;

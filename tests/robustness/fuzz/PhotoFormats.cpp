@@ -68,7 +68,7 @@ StoredFile photoIndex(const TemporaryHome& home) {
             DuplicateGrouper::groups(assets);
             groupAsAlike(assets);
             for (const SimilarGroup& group : saved->similarGroups)
-                SimilarityAnalyzer::prune(group, indexByID(assets));
+                SimilarityAnalyzer::prune(group, pointersByID(assets));
             CleanupPlan::verifiedBackup(assets, planner.plan(assets, home.path(), currentDate()).job);
             LibraryFolder(home.places().pictures).listFamilies(CleanupPlan::withoutBackup(assets).targets);
 
