@@ -1,5 +1,4 @@
 #include "desktop/Symbols.h"
-
 #include "support/TemporaryHome.h"
 #include "support/qt/QtTesting.h"
 

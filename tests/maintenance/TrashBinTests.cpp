@@ -1,7 +1,6 @@
-#include "maintenance/TrashBin.h"
-
 #include "core/trash/TrashExecutor.h"
 #include "core/trash/TrashRunLog.h"
+#include "maintenance/TrashBin.h"
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
 #include "support/Privileges.h"

@@ -1,5 +1,4 @@
 #include "platform/Bundle.h"
-
 #include "platform/FileHook.h"
 #include "platform/FullDiskAccess.h"
 #include "platform/LaunchServicesLookup.h"

@@ -1,6 +1,5 @@
-#include "ui/shell/Navigation.h"
-
 #include "support/qt/QtTesting.h"
+#include "ui/shell/Navigation.h"
 
 #include <QSignalSpy>
 
