@@ -72,7 +72,9 @@ std::vector<Shot> shotsOf(const std::vector<PhotoAssetInfo>& assets,
 /// work for one shot does not grow with the library.
 class Grouping {
 public:
-    explicit Grouping(const SimilarityConfig& config) : config_(config) {}
+    Grouping(const SimilarityConfig& config, std::size_t shotCount) : config_(config) {
+        closed_.reserve(shotCount / 2);
+    }
 
     /// `shot` must outlive this.
     void add(const Shot& shot) {
@@ -161,7 +163,7 @@ std::vector<SimilarGroup> analyze(const std::vector<PhotoAssetInfo>& assets,
                                   const PhotoAssetMap<ImageSignature>& signatures,
                                   const SimilarityConfig& config) {
     const std::vector<Shot> shots = shotsOf(assets, signatures);
-    Grouping grouping(config);
+    Grouping grouping(config, shots.size());
     for (std::size_t index = 0; index < shots.size(); ++index) {
         prefetchAhead(shots, index);
         grouping.add(shots[index]);
