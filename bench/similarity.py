@@ -21,7 +21,7 @@ def make_library(folder, count, pace):
         for _ in range(shots):
             name = f"album {rng.randrange(100):02}/IMG_{len(assets):06}.JPG"
             resource = [name, "photo", name, rng.randrange(2_000_000, 5_000_000)]
-            assets.append([name, "photo", False, False, 4032, 3024, 0, time, False, [resource], 0])
+            assets.append([name, "photo", False, False, 4032, 3024, 0, time, False, [resource], 0, False])
             signatures[name] = [0, scene ^ 1 << rng.randrange(64) ^ 1 << rng.randrange(64), *color]
     folder.mkdir()
     index = {"version": 1, "savedAt": 0, "limitedAccess": False, "assets": sorted(assets),
