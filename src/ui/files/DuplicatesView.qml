@@ -77,9 +77,11 @@ Item {
             }
             PXListView {
                 anchors.fill: parent
+                // Reaches into the page's margin, so that the scroll bar stands beside the rows.
+                anchors.rightMargin: -PX.space.xl
                 visible: root.hasGroups
                 model: root.model.rows
-                delegate: DuplicateFileRow { width: ListView.view.width; screen: root.model }
+                delegate: DuplicateFileRow { width: ListView.view.width - PX.space.xl; screen: root.model }
                 Accessible.name: "중복 파일 목록"
             }
         }
