@@ -148,6 +148,28 @@ TEST_F(FileJourney, ALongListKeepsItsPlaceWhileRowsLeave) {
     EXPECT_EQ(place(), before);
 }
 
+TEST_F(FileJourney, TheDuplicatesKeepTheirPlaceWhileAGroupLeaves) {
+    for (unsigned group = 0; group < 12; ++group)
+        for (const std::string folder : {"a/", "b/"})
+            home.write(folder + "group " + std::to_string(group), noise(2'000'000 - 10'000 * group, group));
+    launch();
+    openTab("중복 파일");
+    click("폴더 선택…");
+    answerPanel(home.path());
+    click("추천 외 모두 선택");
+    const Control row("group 7 Finder에서 보기");
+    scrollTo(row);
+    const auto place = [&] { return find(row).mapToItem(&find("중복 파일 목록"), {}).y(); };
+    const double before = place();
+
+    confirmTrashing();
+    waitForText("휴지통으로 이동 1개");
+    waitForFrame();
+
+    EXPECT_TRUE(shows("중복 그룹 11개"));
+    EXPECT_EQ(place(), before);
+}
+
 TEST_F(FileJourney, DuplicatesKeepOneCopyAndComeBack) {
     searchDocuments();
     const auto before = filesBelow(home / "Documents");
