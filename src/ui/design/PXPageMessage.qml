@@ -11,21 +11,29 @@ Item {
     required property real scrolled
     property alias symbol: label.symbol
     property alias text: label.text
-    readonly property real drift: Math.max(0, scrolled + PX.space.md - y)
+    // Once it floats, its backdrop starts at the top edge of the view, so that no line passes above it.
+    readonly property real drift: Math.max(0, scrolled + PX.space.sm - y)
 
     Layout.fillWidth: true
     implicitHeight: label.implicitHeight
     visible: text !== ""
     z: 1
 
-    Rectangle {
+    Item {
         anchors.fill: label
         anchors.margins: -PX.space.sm
         visible: root.drift > 0
-        radius: PX.radius.control
-        color: PX.palette.tintViolet
-        border.color: PX.palette.border
+        // Square where it meets the edge, round below.
+        clip: true
 
+        Rectangle {
+            y: -radius
+            width: parent.width
+            height: parent.height + radius
+            radius: PX.radius.control
+            color: PX.palette.tintViolet
+            border.color: PX.palette.border
+        }
         // No click reaches a button that it covers.
         MouseArea { anchors.fill: parent }
     }
