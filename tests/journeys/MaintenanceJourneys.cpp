@@ -167,6 +167,7 @@ TEST_F(MaintenanceJourney, CleansCachesToTheTrashAndAtOnce) {
     click("휴지통으로 이동");
     waitForText("휴지통으로 이동 3개");
     waitForText("선택 0개");
+    screenshot("caches-trashed");
     EXPECT_TRUE(userFiles() == cleaned);
     click("되돌리기");
     waitForText("3개를 원래 위치로 되돌렸습니다.");
@@ -180,8 +181,10 @@ TEST_F(MaintenanceJourney, CleansCachesToTheTrashAndAtOnce) {
     click("휴지통으로 이동…");
     EXPECT_FALSE(isEnabled("바로 삭제"));
     click(acknowledge);
+    screenshot("caches-sheet-permanent");
     click("바로 삭제");
     waitForText("영구 삭제 3개");
+    screenshot("caches-deleted");
     EXPECT_FALSE(has("되돌리기"));
     EXPECT_TRUE(userFiles() == cleaned);
     EXPECT_TRUE(filesBelow(home.places().trashRoot()).empty());
