@@ -12,17 +12,22 @@
 namespace pebblenix::test {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 class TrashTest : public testing::Test {
 protected:
-    /// Runs a command of trash-cli, an independent client of the same Trash, and returns its output.
-    std::string runClient(const std::string& command) const {
+    /// Runs a command of trash-cli, an independent client of the same Trash, in `folder` (the home folder
+    /// when none) and returns its output.
+    std::string runClient(const std::string& command, const std::optional<Path>& folder = {}) const {
         const Path output = home.root() / "output";
         const std::string line =
-            fmt::format("export HOME='{}' XDG_DATA_HOME='{}' LC_ALL=C.UTF-8; cd; {} >'{}'",
-                        home.path().string(), home.places().dataHome.string(), command, output.string());
+            fmt::format("export HOME='{}' XDG_DATA_HOME='{}' LC_ALL=C.UTF-8; cd '{}' && {{ {}; }} >'{}'",
+                        home.path().string(), home.places().dataHome.string(),
+                        folder.value_or(home.path()).string(), command, output.string());
         EXPECT_EQ(std::system(line.c_str()), 0) << command;
         return contentOf(output);
     }
@@ -32,14 +37,18 @@ protected:
 };
 
 TEST_F(TrashTest, AnotherClientListsAndRestoresItsEntries) {
-    const Path file = home.write("문서/50% 할인.txt", "coupon");
-    trash.put(file);
+    // Decomposed Korean, a line break and a folder; the client cannot give back a name that is not UTF-8.
+    for (const Path& item : {home.write("문서/50% 할인.txt", "coupon"), home.write("\u1112\u1161\u11AB.txt"),
+                             home.write("two\nlines"), home.write("폴더/안/file").parent().parent()}) {
+        const auto before = filesBelow(home.path());
+        trash.put(item);
 
-    EXPECT_THAT(runClient("trash-list"), HasSubstr(file.string()));
-    runClient("echo 0 | trash-restore");
+        EXPECT_THAT(runClient("trash-list"), HasSubstr(item.string()));
+        runClient("echo 0 | trash-restore");
 
-    EXPECT_EQ(contentOf(file), "coupon");
-    EXPECT_THAT(filesBelow(home.places().dataHome), IsEmpty());
+        EXPECT_EQ(filesBelow(home.path()), before) << item.string();
+        EXPECT_THAT(filesBelow(home.places().dataHome), IsEmpty());
+    }
 }
 
 TEST_F(TrashTest, KeepsEveryItemOfOneNameAndFitsTheLongestName) {
@@ -88,6 +97,12 @@ TEST_F(TrashTest, UsesTheTrashOfTheItemsOwnVolume) {
 
     ::chmod((disk / ".Trash").c_str(), 01777);
     EXPECT_EQ(trash.put(home.write("disk/other")), disk / fmt::format(".Trash/{}/files/other", ::geteuid()));
+
+    // Another client sees both, and restores what came from below the folder that it runs in.
+    EXPECT_THAT(runClient("trash-list"),
+                AllOf(HasSubstr((disk / "a/file").string()), HasSubstr((disk / "other").string())));
+    runClient("echo 0 | trash-restore; echo 0 | trash-restore", disk);
+    EXPECT_THAT(filesBelow(disk), ElementsAre(Pair("a/file", "stays"), Pair("other", "content")));
 }
 
 TEST_F(TrashTest, KnowsItsEntriesByWhereTheyReallyLie) {
