@@ -6,6 +6,7 @@
 #include "support/Privileges.h"
 #include "support/TemporaryHome.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -104,6 +105,21 @@ TEST_F(TrashExecutorTest, AwkwardNamesComeBackByteForByteFromAJournalReadAnew) {
     EXPECT_EQ(run(markedPermanent(plan)).deletedCount(), 10);
     EXPECT_THAT(filesBelow(files), IsEmpty());
     EXPECT_THAT(filesBelow(home.places().trashRoot()), IsEmpty());
+}
+
+TEST_F(TrashExecutorTest, AnItemOnAnotherVolumeComesBackFromItsOwnTrash) {
+    const Path disk = home.makeFolder("files/disk");
+    const auto mount = PrivateMount::volume(disk);
+    if (!mount)
+        GTEST_SKIP() << "cannot mount";
+    // That Trash records the original relative to the volume, with the link on the way resolved.
+    const Path file = writeFile(disk / "사진/50% 할인\n.txt", "coupon");
+    const Path viaLink = home.makeLink("files/shortcut", disk) / "사진/50% 할인\n.txt";
+
+    EXPECT_EQ(trashOne(viaLink).records.at(0).trashedTo,
+              disk / fmt::format(".Trash-{}/files/{}", ::geteuid(), file.name()));
+    EXPECT_EQ(restore(newestJournal(), trash), RestoreReport{1});
+    EXPECT_EQ(contentOf(file), "coupon");
 }
 
 TEST_F(TrashExecutorTest, EachGuardLeavesItsItemAndTheRunGoesOn) {
