@@ -1,5 +1,6 @@
 """The window on a virtual display: its first frame, and how long it ever keeps a person waiting."""
 
+import datetime
 import os
 import shutil
 import subprocess
@@ -13,7 +14,10 @@ LARGE_FILES = 2_000
 GROUPS = REMOVED = 5_000
 FILE_BYTES = 1 << 20
 FILES_IN_A_FOLDER = 100
+PHOTOS, PHOTOS_IN_A_FOLDER = 50_000, 500
+SAMPLE_DATE = b"2024:05:03 14:22:09"
 LONGEST_STALL = 100
+PHOTO_MEGABYTES = 450
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 PATIENCE = 30
 
@@ -80,6 +84,20 @@ def make_duplicates(home):
     os.sync()
 
 
+def make_photos(bench, home):
+    """Screenshots only, so that one grid holds them all, each taken a second after the last, so that none is
+    a duplicate."""
+    bench.photos("samples", bench.folder)
+    content = (bench.folder / "small.jpg").read_bytes()
+    first = datetime.datetime(2024, 5, 3)
+    for number in range(PHOTOS):
+        folder = home / f"Pictures/Screenshots/{number // PHOTOS_IN_A_FOLDER}"
+        folder.mkdir(parents=True, exist_ok=True)
+        taken = (first + datetime.timedelta(seconds=number)).strftime("%Y:%m:%d %H:%M:%S").encode()
+        (folder / f"Screenshot {number}.jpg").write_bytes(content.replace(SAMPLE_DATE, taken))
+    os.sync()
+
+
 def measure_start(bench):
     ours, empty = bench.race(lambda: first_frame(bench, "pebblenix"),
                              lambda: first_frame(bench, "pebblenix-empty-window"), rounds=9)
@@ -93,6 +111,7 @@ def measure_stalls(bench, command, make_files, labels):
     for name, label in labels.items():
         bench.limit(label, longest.number(name), at_most=LONGEST_STALL, unit="ms")
     shutil.rmtree(home)
+    return longest
 
 
 def run(bench):
@@ -105,3 +124,8 @@ def run(bench):
                        {"search": "longest stall in a duplicate search",
                         "scrolling": f"longest frame, {GROUPS:,} duplicate groups",
                         "removal": f"longest stall in removing {REMOVED:,} files"})
+        photos = measure_stalls(bench, "photos", lambda home: make_photos(bench, home),
+                                {"tab": f"longest stall in showing {PHOTOS:,} screenshots",
+                                 "scrolling": f"longest frame, {PHOTOS:,} thumbnails"})
+        bench.limit(f"peak memory, {PHOTOS:,} photos scrolled through", photos.peak_megabytes,
+                    at_most=PHOTO_MEGABYTES, unit="MB")

@@ -122,7 +122,21 @@ void duplicates(const Arguments& arguments) {
     });
 }
 
-constexpr Command commands[] = {{"large-files", "HOME", largeFiles}, {"duplicates", "HOME", duplicates}};
+/// A library of screenshots only, so that one flat grid holds them all. The first opening of the screen is
+/// left out: building its page costs the same for any library.
+void photos(const Arguments& arguments) {
+    Window window(arguments.folder());
+    window.open("사진 정리");
+    window.runUntil("스크린샷 50,000");
+    printLongestStall("tab", [&] {
+        window.click("스크린샷 50,000");
+        window.runUntil("50,000개 · 약");
+    });
+    printLongestStall("scrolling", [&] { window.scrollThrough(); });
+}
+
+constexpr Command commands[] = {
+    {"large-files", "HOME", largeFiles}, {"duplicates", "HOME", duplicates}, {"photos", "HOME", photos}};
 
 } // namespace
 } // namespace pebblenix::bench
