@@ -1,6 +1,7 @@
 #include "journeys/Journey.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "support/FileGate.h"
 
 namespace pebblenix::test {
 namespace {
@@ -22,6 +23,13 @@ protected:
         openTab("대용량 파일");
         click("분석 시작");
         waitForText("측정 범위");
+    }
+
+    void measureTwoFiles() {
+        home.write("first.bin", noise(1'900'000, 1));
+        home.write("second.bin", noise(1'800'000, 2));
+        launch();
+        measure();
     }
 
     void searchDocuments() {
@@ -110,10 +118,7 @@ TEST_F(FileJourney, ALargeFileThatChangedStaysAndNothingMovesWithoutAJournal) {
 }
 
 TEST_F(FileJourney, AMeasurementStartedElsewhereClearsTicksAndHiddenFiles) {
-    home.write("first.bin", noise(1'900'000, 1));
-    home.write("second.bin", noise(1'800'000, 2));
-    launch();
-    measure();
+    measureTwoFiles();
     click("first.bin");
     confirmTrashing();
     waitForText("휴지통으로 이동 1개");
@@ -127,6 +132,27 @@ TEST_F(FileJourney, AMeasurementStartedElsewhereClearsTicksAndHiddenFiles) {
     EXPECT_FALSE(isChecked("first.bin"));
     EXPECT_FALSE(isChecked("second.bin"));
     EXPECT_FALSE(has("되돌리기"));
+}
+
+TEST_F(FileJourney, AMeasurementStartedDuringARunStartsAfreshOnceTheRunEnds) {
+    measureTwoFiles();
+    click("first.bin");
+    std::optional<FileGate> gate(std::in_place, FileOperation::move, home.places().trashRoot(), 0);
+    confirmTrashing();
+    waitFor("the move into the Trash", [&] { return gate->isReached(); });
+
+    open("디스크 분석");
+    click("다시 측정");
+    waitForText("다시 측정");
+    gate->open();
+    openTab("대용량 파일");
+
+    // The moved file is listed by the measurement that saw it, and the old run offers no undo.
+    waitForText("2개 · 측정 범위");
+    EXPECT_FALSE(isChecked("first.bin"));
+    EXPECT_FALSE(has("되돌리기"));
+    EXPECT_THAT(trashContent(), ElementsAre(Key("first.bin")));
+    gate.reset();
 }
 
 TEST_F(FileJourney, ALongListKeepsItsPlaceWhileRowsLeave) {
