@@ -33,6 +33,8 @@ Item {
         }
         PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.failure; color: PX.palette.dangerText }
         PXListPage {
+            id: list
+
             // Reaches into the page's margins, so that the scroll bar stands beside the rows.
             Layout.leftMargin: -padding
             Layout.rightMargin: -padding
@@ -45,9 +47,12 @@ Item {
 
             LargeFilesHelp { visible: root.model.files.count > 0 }
             PXEmptyState {
-                Layout.preferredHeight: 150
+                readonly property real room: 150
+
+                // In a short window the words matter more than the picture.
+                Layout.preferredHeight: Math.min(room, list.height)
                 visible: root.model.files.count === 0
-                symbol: "tray"
+                symbol: list.height < room ? "" : "tray"
                 title: "조건에 맞는 파일이 없습니다"
                 description: "필터를 바꾸거나 다시 분석해 보세요."
             }
