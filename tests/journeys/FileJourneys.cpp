@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 #include "platform/File.h"
+#include "platform/FileHook.h"
 #include "platform/FileSystem.h"
 #include "support/FileGate.h"
 
@@ -213,6 +214,36 @@ TEST_F(FileJourney, DuplicatesKeepOneCopyAndComeBack) {
     click("되돌리기");
     waitForText("2개를 원래 위치로 되돌렸습니다. 목록은 다시 검사하면 갱신됩니다.");
     EXPECT_TRUE(filesBelow(home / "Documents") == before);
+}
+
+TEST_F(FileJourney, ADuplicateSearchSaysWhatItCouldNotReadAndCanBeStopped) {
+    addSampleDuplicates(home.places());
+    launch();
+    openTab("중복 파일");
+    {
+        const Path unreadable = home / "Documents/보관/가족사진 복사본.jpg";
+        const FileHook denied([&](FileOperation operation, const Path& path) {
+            return operation == FileOperation::open && path == unreadable ? EACCES : 0;
+        });
+        click("폴더 선택…");
+        answerPanel(home / "Documents");
+        waitForText("중복 그룹 2개");
+        EXPECT_TRUE(shows("읽을 수 없어 비교하지 못한 파일: 1개"));
+    }
+
+    FileGate gate(FileOperation::open, home / "Documents", 0);
+    click("폴더 선택…");
+    answerPanel(home / "Documents");
+    waitFor("the search", [&] { return gate.isReached(); });
+    click("중지");
+    gate.open();
+    waitForText("검사를 중지했습니다.");
+    EXPECT_FALSE(shows("중복 그룹"));
+
+    click("폴더 선택…");
+    answerPanel(home / "Gone");
+    waitForText("폴더를 읽는 중 오류가 발생했습니다.");
+    EXPECT_TRUE(isEnabled("폴더 선택…"));
 }
 
 TEST_F(FileJourney, ARewrittenCopyAndCopiesOfALinkAreExcluded) {
