@@ -62,6 +62,14 @@ TEST_F(DashboardJourney, ShowsVolumeNamesLiterallyAndRecoversFromAFailedReading)
     EXPECT_TRUE(shows("여유 공간이 거의 없습니다."));
     EXPECT_FALSE(shows("외장 디스크를 연결하면"));
     screenshot("dashboard-full-volumes");
+
+    // Now the cards are built with the screen, and each still holds its figures.
+    open("디스크 분석");
+    open("개요");
+    const QQuickItem& external = find("가족 사진을 모아 둔 외장 디스크, 여유 공간 5GB, 전체 100GB");
+    const QQuickItem& warning = find("여유 공간이 거의 없습니다. 지금 정리하세요.");
+    EXPECT_TRUE(external.mapRectToScene(external.boundingRect())
+                    .contains(warning.mapRectToScene(warning.boundingRect())));
 }
 
 TEST_F(DashboardJourney, MeasuringFillsTheCardAndTheDonutAndCanBeStopped) {

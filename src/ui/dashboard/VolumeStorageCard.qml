@@ -40,31 +40,29 @@ PXCard {
         topInset: -PX.space.sm
         bottomInset: -PX.space.sm
         onClicked: root.open()
-        contentItem: Column {
-            id: figures
-
+        contentItem: ColumnLayout {
             spacing: PX.space.md
 
             StorageCardHeader {
-                width: figures.width
+                Layout.fillWidth: true
                 symbol: root.isInternal ? "internaldrive.fill" : "externaldrive.fill"
                 title: root.name
                 summary: root.summary
 
                 PXSymbol { name: "chevron.right" }
             }
-            PXUsageBar { width: figures.width; fraction: root.usedFraction; tint: root.levelColor }
-            StatRow { width: figures.width; label: "사용 중"; value: root.used; dot: root.levelColor }
-            StatRow { width: figures.width; label: "여유 공간"; value: root.available; dot: PX.palette.success }
+            PXUsageBar { Layout.fillWidth: true; fraction: root.usedFraction; tint: root.levelColor }
+            StatRow { Layout.fillWidth: true; label: "사용 중"; value: root.used; dot: root.levelColor }
+            StatRow { Layout.fillWidth: true; label: "여유 공간"; value: root.available; dot: PX.palette.success }
             StatRow {
-                width: figures.width
+                Layout.fillWidth: true
                 visible: value !== ""
                 label: "확보 가능"
                 value: root.reclaimable
                 dot: PX.palette.text2
             }
             PXLabel {
-                width: figures.width
+                Layout.fillWidth: true
                 visible: text !== ""
                 symbol: "exclamationmark.triangle.fill"
                 text: root.warning
