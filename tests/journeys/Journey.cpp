@@ -60,6 +60,8 @@ const std::string& Journey::proposedFileName() const {
 }
 
 void Journey::screenshot(const QString& name) {
+    waitForFrame();
+    EXPECT_THAT(unarrangedItems(), testing::IsEmpty()) << name.toStdString();
     const QString folder = qEnvironmentVariable("PEBBLENIX_SCREENSHOTS");
     if (folder.isEmpty())
         return;

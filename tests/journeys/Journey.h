@@ -32,7 +32,8 @@ protected:
     const std::string& proposedFileName() const;
 
     /// Saves the window light and dark, at its default and its minimum size, in the folder that
-    /// PEBBLENIX_SCREENSHOTS names. Does nothing without that variable.
+    /// PEBBLENIX_SCREENSHOTS names; without that variable it saves nothing. Either way it checks first that
+    /// Qt has laid out everything that the window shows.
     void screenshot(const QString& name);
 
     TemporaryHome home;

@@ -26,6 +26,14 @@ QString accessibleName(QQuickItem* item) {
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+/// The accessible name of the item or of the nearest item above it that has one.
+QString containerName(QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (const QString name = accessibleName(item); !name.isEmpty())
+            return name;
+    return {};
+}
+
 bool isNamed(QQuickItem* item, const QString& name) {
     return name.endsWith('*') ? accessibleName(item).startsWith(name.chopped(1))
                               : accessibleName(item) == name;
@@ -155,6 +163,20 @@ QQuickItem& WindowDriver::find(const Control& control) {
 bool WindowDriver::isChecked(const Control& control) {
     const QAccessible::State state = QAccessible::queryAccessibleInterface(&find(control))->state();
     return state.checked || state.selected;
+}
+
+QStringList WindowDriver::unarrangedItems() const {
+    const auto holdsSomething = [](const QQuickItem* child) {
+        return child->isVisible() && child->implicitHeight() > 0;
+    };
+    QStringList names;
+    for (QQuickItem* item : visibleItems(*window().contentItem())) {
+        const bool arranges = item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout");
+        if (arranges && item->implicitHeight() <= 0 &&
+            std::ranges::any_of(item->childItems(), holdsSomething))
+            names << QString::fromLatin1(item->metaObject()->className()) + " in " + containerName(item);
+    }
+    return names;
 }
 
 bool WindowDriver::shows(const QString& part) const {

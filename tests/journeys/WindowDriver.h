@@ -55,6 +55,9 @@ public:
     void waitFor(const QString& what, const std::function<bool()>& condition);
     /// Returns once the window has laid out and drawn its present state.
     void waitForFrame();
+    /// The names of the columns, rows and layouts that hold something to show and have no height themselves:
+    /// Qt never laid them out. Call it after a frame.
+    QStringList unarrangedItems() const;
 
 protected:
     void drive(QQuickWindow* window) { window_ = window; }
