@@ -42,14 +42,18 @@ DirectoryListing readOpenFolder(const Descriptor& folder, const Path& path, cons
     return {.path = path, .status = statusOf(folder, path), .entries = readEntries(folder, path, stop)};
 }
 
+/// The state of a queued folder is kept beside it rather than in it, so that looking along the queue under
+/// the pool's lock reads one array instead of a folder in every cache line.
 struct QueuedFolder {
     enum class State { waiting, reading, read };
 
-    DirectoryListing listing;
+    std::unique_ptr<DirectoryListing> listing;
     State state = State::waiting;
+    /// Once read.
+    std::size_t entryCount = 0;
 };
 
-using FolderQueue = std::vector<std::unique_ptr<QueuedFolder>>;
+using FolderQueue = std::vector<QueuedFolder>;
 
 } // namespace
 
@@ -58,10 +62,9 @@ public:
     Walk(const Path& root, EnumerationOptions options)
         : rootPath_(root), root_(openDirectory(root, FollowLink::yes)), options_(std::move(options)),
           pool_(options_.pool ? options_.pool : std::make_shared<ReadAheadPool>()) {
-        DirectoryListing listing = readOpenFolder(root_, root, options_.stop);
-        queue_ = foldersToEnter(listing);
-        queue_.push_back(std::make_unique<QueuedFolder>(
-            QueuedFolder{.listing = std::move(listing), .state = QueuedFolder::State::read}));
+        auto listing = std::make_unique<DirectoryListing>(readOpenFolder(root_, root, options_.stop));
+        queue_ = foldersToEnter(*listing);
+        queue_.push_back({.listing = std::move(listing), .state = QueuedFolder::State::read});
         const auto lock = pool_->lock();
         pool_->add(*this);
     }
@@ -75,7 +78,7 @@ public:
     std::optional<DirectoryListing> next() {
         auto lock = pool_->lock();
         while (!queue_.empty() && !options_.stop.stop_requested()) {
-            if (queue_.back()->state == QueuedFolder::State::read)
+            if (queue_.back().state == QueuedFolder::State::read)
                 return deliver(lock);
             if (!readAhead(lock) && readsInProgress_ > 0)
                 folderRead_.wait(lock);
@@ -92,40 +95,44 @@ public:
         if (firstWaiting())
             pool_->wakeOne();
 
+        // The queue may move while the lock is released, but the listing stays where it is.
+        DirectoryListing& listing = *folder->listing;
         lock.unlock();
-        read(folder->listing);
-        FolderQueue subfolders = foldersToEnter(folder->listing);
+        read(listing);
+        FolderQueue subfolders = foldersToEnter(listing);
         lock.lock();
 
-        folder->state = QueuedFolder::State::read;
         const auto place = std::find_if(queue_.rbegin(), queue_.rend(),
-                                        [&](const auto& queued) { return queued.get() == folder; });
+                                        [&](const auto& queued) { return queued.listing.get() == &listing; });
+        place->state = QueuedFolder::State::read;
+        place->entryCount = listing.entries.size();
+        const bool isDue = place == queue_.rbegin();
         queue_.insert(std::prev(place.base()), std::make_move_iterator(subfolders.begin()),
                       std::make_move_iterator(subfolders.end()));
-        if (--readsInProgress_ == 0 || folder == queue_.back().get())
+        if (--readsInProgress_ == 0 || isDue)
             folderRead_.notify_one();
         return true;
     }
 
 private:
     DirectoryListing deliver(ReadAheadPool::Lock& lock) {
-        const std::unique_ptr<QueuedFolder> folder = std::move(queue_.back());
+        const std::unique_ptr<DirectoryListing> listing = std::move(queue_.back().listing);
         queue_.pop_back();
-        if (firstWaiting())
+        // Waking a thread costs more than reading a folder, so the readers are woken only once the walk
+        // has used up half of what they read ahead; then each has a share to read.
+        if (firstWaiting(readAheadEntries / 2))
             pool_->wakeOne();
         lock.unlock();
-        return std::move(folder->listing);
+        return std::move(*listing);
     }
 
-    QueuedFolder* firstWaiting() const {
+    /// The waiting folder due first, if it is due within `window` entries.
+    QueuedFolder* firstWaiting(std::size_t window = readAheadEntries) {
         std::size_t ahead = 0;
-        for (auto place = queue_.rbegin(); place != queue_.rend() && ahead < readAheadEntries; ++place) {
-            QueuedFolder& folder = **place;
-            if (folder.state == QueuedFolder::State::waiting)
-                return &folder;
-            ahead += entriesPerFolder;
-            if (folder.state == QueuedFolder::State::read)
-                ahead += folder.listing.entries.size();
+        for (auto place = queue_.rbegin(); place != queue_.rend() && ahead < window; ++place) {
+            if (place->state == QueuedFolder::State::waiting)
+                return &*place;
+            ahead += entriesPerFolder + place->entryCount;
         }
         return nullptr;
     }
@@ -158,8 +165,8 @@ private:
         FolderQueue folders;
         for (auto entry = parent.entries.rbegin(); entry != parent.entries.rend(); ++entry) {
             if (parent.isSubfolder(*entry) && (!options_.shouldEnter || options_.shouldEnter(parent, *entry)))
-                folders.push_back(std::make_unique<QueuedFolder>(
-                    QueuedFolder{.listing = {.path = parent.path / entry->name, .status = *entry->status}}));
+                folders.push_back({.listing = std::make_unique<DirectoryListing>(DirectoryListing{
+                                       .path = parent.path / entry->name, .status = *entry->status})});
         }
         return folders;
     }
