@@ -178,7 +178,7 @@ private:
     /// All known folders that are not yet delivered; the last is due next.
     FolderQueue queue_;
     std::size_t readsInProgress_ = 0;
-    std::condition_variable folderRead_;
+    std::condition_variable_any folderRead_;
 };
 
 DirectoryEnumerator::DirectoryEnumerator(const Path& root, EnumerationOptions options)

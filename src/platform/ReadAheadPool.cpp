@@ -14,6 +14,14 @@ std::size_t threadLimit() {
 
 } // namespace
 
+SpinningMutex::SpinningMutex() {
+    pthread_mutexattr_t attributes{};
+    ::pthread_mutexattr_init(&attributes);
+    ::pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_ADAPTIVE_NP);
+    ::pthread_mutex_init(&mutex_, &attributes);
+    ::pthread_mutexattr_destroy(&attributes);
+}
+
 ReadAheadPool::~ReadAheadPool() {
     const Lock held = lock();
     isClosing_ = true;

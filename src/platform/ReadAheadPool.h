@@ -5,12 +5,30 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+
 namespace pebblenix {
+
+/// Spins a while before it sleeps. Its holders are done within a few microseconds, and putting a waiter to
+/// sleep and waking it again costs more than that, most of all on a virtual machine.
+class SpinningMutex {
+public:
+    SpinningMutex();
+    SpinningMutex(const SpinningMutex&) = delete;
+    SpinningMutex& operator=(const SpinningMutex&) = delete;
+    ~SpinningMutex() { ::pthread_mutex_destroy(&mutex_); }
+
+    void lock() { ::pthread_mutex_lock(&mutex_); }
+    void unlock() { ::pthread_mutex_unlock(&mutex_); }
+
+private:
+    pthread_mutex_t mutex_{};
+};
 
 /// A bounded set of threads that read folders for the walks that share it. They start when first needed.
 class ReadAheadPool {
 public:
-    using Lock = std::unique_lock<std::mutex>;
+    using Lock = std::unique_lock<SpinningMutex>;
 
     class Client {
     public:
@@ -38,8 +56,8 @@ private:
     void serve();
     bool serveOneClient(Lock& lock);
 
-    std::mutex mutex_;
-    std::condition_variable workArrived_;
+    SpinningMutex mutex_;
+    std::condition_variable_any workArrived_;
     std::vector<Client*> clients_;
     std::size_t turn_ = 0;
     std::size_t idleThreads_ = 0;
