@@ -77,13 +77,17 @@ std::string_view Path::relativeTo(const Path& root) const {
 }
 
 Path Path::operator/(std::string_view relative) const {
-    std::string joined;
-    joined.reserve(bytes_.size() + 1 + relative.size());
-    joined += bytes_;
-    if (!joined.empty() && joined.back() != '/')
-        joined += '/';
-    joined += relative;
-    return Path(std::move(joined));
+    return joined(relative, {});
+}
+
+Path Path::joined(std::string_view relative, std::string storage) const {
+    storage.clear();
+    storage.reserve(bytes_.size() + 1 + relative.size());
+    storage += bytes_;
+    if (!storage.empty() && storage.back() != '/')
+        storage += '/';
+    storage += relative;
+    return Path(std::move(storage));
 }
 
 std::string extensionOf(std::string_view name) {

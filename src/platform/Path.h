@@ -15,6 +15,8 @@ public:
     explicit Path(std::string bytes);
 
     const std::string& string() const { return bytes_; }
+    /// Gives up the bytes, for a caller that keeps their storage for another path.
+    std::string takeBytes() && { return std::move(bytes_); }
     /// For system calls. A path that holds NUL gives "", which names no file, instead of its first part.
     const char* c_str() const;
 
@@ -42,6 +44,9 @@ public:
     std::string_view relativeTo(const Path& root) const;
 
     Path operator/(std::string_view relative) const;
+    /// The same as `*this / relative`, written into `storage`, so that storage with room enough spares an
+    /// allocation.
+    Path joined(std::string_view relative, std::string storage) const;
     auto operator<=>(const Path&) const = default;
 
 private:

@@ -25,6 +25,21 @@ bool SeenFileIDs::insert(const FileID& id) {
     return ids_.insert(id).second;
 }
 
+std::string PathStorage::take() {
+    if (kept_.empty())
+        return {};
+    std::string storage = std::move(kept_.back());
+    kept_.pop_back();
+    return storage;
+}
+
+void PathStorage::keep(std::vector<ScanEvent>& events) {
+    for (ScanEvent& event : events) {
+        if (auto* file = std::get_if<ScannedFile>(&event))
+            kept_.push_back(std::move(file->url).takeBytes());
+    }
+}
+
 void FileScanner::scan(const Path& root, const EventHandler& onEvent, const std::stop_token& stop) {
     enumerate(root, {}, onEvent, stop);
 }
@@ -39,7 +54,8 @@ void FileScanner::enumerate(const Path& root, const Options& options, const Even
         for (const DirectoryEntry& entry : folder->entries) {
             if (stop.stop_requested())
                 return;
-            if (auto event = eventFor(folder->path, entry, *seen))
+            const bool isFile = options.storage && entry.status && entry.status->isRegular();
+            if (auto event = eventFor(folder->path, entry, *seen, isFile ? options.storage->take() : ""))
                 onEvent(std::move(*event));
         }
     }
@@ -50,7 +66,7 @@ bool FileScanner::isCloudStorage(const Path& parent, std::string_view name) {
 }
 
 std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const DirectoryEntry& entry,
-                                               SeenFileIDs& seen) {
+                                               SeenFileIDs& seen, std::string storage) {
     if (isCloudStorage(parent, entry.name))
         return SkippedItem{.path = parent / entry.name, .reason = "cloud storage is not read"};
     if (!entry.status)
@@ -58,7 +74,7 @@ std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const Directo
     const FileStatus& status = *entry.status;
     if (!status.isRegular())
         return std::nullopt;
-    return ScannedFile{.url = parent / entry.name,
+    return ScannedFile{.url = parent.joined(entry.name, std::move(storage)),
                        .logicalSize = status.size,
                        .allocatedSize = status.allocatedSize,
                        .modifiedAt = status.modifiedAt,

@@ -38,6 +38,19 @@ private:
     std::unordered_set<FileID> ids_;
 };
 
+/// The storage of paths of files that were reported and used, kept for the paths of further files, so that a
+/// long walk need not allocate a path for each file. For use by one thread.
+class PathStorage {
+public:
+    /// Empty, and with room when some is kept.
+    std::string take();
+    /// Keeps the storage of the events' paths, which it leaves empty.
+    void keep(std::vector<ScanEvent>& events);
+
+private:
+    std::vector<std::string> kept_;
+};
+
 /// Reports the regular files below a folder from their metadata alone. It follows no link below the root
 /// and enters neither cloud storage nor another mount.
 class FileScanner {
@@ -50,6 +63,8 @@ public:
         /// What walks of one measurement share; without them a walk has its own.
         std::shared_ptr<SeenFileIDs> seen;
         std::shared_ptr<ReadAheadPool> pool;
+        /// Where the paths of the files are written, if anywhere.
+        PathStorage* storage = nullptr;
     };
 
     /// Calls `onEvent` on this thread, with paths below `root` as it is spelled. Throws `ScanError` before
@@ -60,9 +75,9 @@ public:
 
     /// Whether the entry `name` of `parent` holds files that reading would fetch from the network.
     static bool isCloudStorage(const Path& parent, std::string_view name);
-    /// The event for one entry, if it gives one.
+    /// The event for one entry, if it gives one. A file's path is written into `storage`.
     static std::optional<ScanEvent> eventFor(const Path& parent, const DirectoryEntry& entry,
-                                             SeenFileIDs& seen);
+                                             SeenFileIDs& seen, std::string storage = {});
 };
 
 } // namespace pebblenix

@@ -4,14 +4,20 @@
 
 namespace pebblenix {
 
-void ScanBatchQueue::push(ScanBatch batch, const std::stop_token& stop) {
+ScanBatch ScanBatchQueue::push(ScanBatch batch, const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     if (!creditFreed_.wait(lock, stop, [this] { return freeCredits_ > 0; }))
-        return;
+        return {};
     --freeCredits_;
     batches_.push_back(std::move(batch));
+    ScanBatch used;
+    if (!usedBatches_.empty()) {
+        used = std::move(usedBatches_.back());
+        usedBatches_.pop_back();
+    }
     lock.unlock();
     batchArrived_.notify_one();
+    return used;
 }
 
 void ScanBatchQueue::finish(std::exception_ptr error) {
@@ -22,9 +28,10 @@ void ScanBatchQueue::finish(std::exception_ptr error) {
 }
 
 void ScanBatchQueue::drain(const std::function<void(const ScanBatch&)>& use, const std::stop_token& stop) {
-    while (const auto batch = pop(stop)) {
+    while (auto batch = pop(stop)) {
         use(*batch);
         const std::lock_guard lock(mutex_);
+        usedBatches_.push_back(std::move(*batch));
         ++freeCredits_;
         creditFreed_.notify_one();
     }

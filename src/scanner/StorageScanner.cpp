@@ -68,15 +68,22 @@ private:
 
     void walk(const Job& job, const std::stop_token& stop) {
         ScanBatch buffer;
+        PathStorage storage;
         const auto collect = [&](ScanEvent&& event) {
             buffer.reserve(eventsPerBatch);
             buffer.push_back(std::move(event));
-            if (buffer.size() == eventsPerBatch)
-                batches_.push(std::exchange(buffer, {}), stop);
+            if (buffer.size() == eventsPerBatch) {
+                // A used batch comes back with its room and its paths' storage, so that neither this walker
+                // nor the consumer allocates or frees for each file.
+                buffer = batches_.push(std::exchange(buffer, {}), stop);
+                storage.keep(buffer);
+                buffer.clear();
+            }
         };
         try {
-            FileScanner::enumerate(job.root, {.shallow = job.shallow, .seen = seen_, .pool = pool_}, collect,
-                                   stop);
+            FileScanner::enumerate(
+                job.root, {.shallow = job.shallow, .seen = seen_, .pool = pool_, .storage = &storage},
+                collect, stop);
         } catch (const ScanError&) {
             collect(SkippedItem{.path = job.root, .reason = "cannot enumerate"});
         }

@@ -30,6 +30,12 @@ TEST(Path, IsTakenApartByWholeComponents) {
     EXPECT_EQ(Path("/../a/./b//../c").standardized(), Path("/a/c"));
 }
 
+TEST(Path, IsJoinedTheSameInStorageThatHeldAnotherPath) {
+    Path used("/home/민지/a much longer name than the one that follows.txt");
+    EXPECT_EQ(Path("/home").joined("b.txt", std::move(used).takeBytes()), Path("/home/b.txt"));
+    EXPECT_EQ(Path("/").joined("b", "xyz"), Path("/b"));
+}
+
 TEST(Path, NamesNothingWhenItHoldsNul) {
     EXPECT_STREQ(Path(std::string("/home\0/x", 8)).c_str(), "");
 }

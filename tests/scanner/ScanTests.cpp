@@ -187,5 +187,14 @@ TEST(ScanBatchQueue, HoldsWalkersBackUntilABatchWasUsed) {
     EXPECT_EQ(used, 200);
 }
 
+TEST(ScanBatchQueue, GivesUsedBatchesBackToTheWalkers) {
+    ScanBatchQueue queue(4);
+    EXPECT_TRUE(queue.push(ScanBatch(3), {}).empty());
+    EXPECT_TRUE(queue.push(ScanBatch(5), {}).empty());
+    queue.finish();
+    queue.drain([](const ScanBatch&) {}, {});
+    EXPECT_FALSE(queue.push(ScanBatch(1), {}).empty()) << "A used batch comes back once its credit is free.";
+}
+
 } // namespace
 } // namespace pebblenix::test
