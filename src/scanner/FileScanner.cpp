@@ -54,8 +54,7 @@ void FileScanner::enumerate(const Path& root, const Options& options, const Even
         for (const DirectoryEntry& entry : folder->entries) {
             if (stop.stop_requested())
                 return;
-            const bool isFile = options.storage && entry.status && entry.status->isRegular();
-            if (auto event = eventFor(folder->path, entry, *seen, isFile ? options.storage->take() : ""))
+            if (auto event = eventFor(folder->path, entry, *seen, options.storage))
                 onEvent(std::move(*event));
         }
     }
@@ -66,7 +65,7 @@ bool FileScanner::isCloudStorage(const Path& parent, std::string_view name) {
 }
 
 std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const DirectoryEntry& entry,
-                                               SeenFileIDs& seen, std::string storage) {
+                                               SeenFileIDs& seen, PathStorage* storage) {
     if (isCloudStorage(parent, entry.name))
         return SkippedItem{.path = parent / entry.name, .reason = "cloud storage is not read"};
     if (!entry.status)
@@ -74,7 +73,7 @@ std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const Directo
     const FileStatus& status = *entry.status;
     if (!status.isRegular())
         return std::nullopt;
-    return ScannedFile{.url = parent.joined(entry.name, std::move(storage)),
+    return ScannedFile{.url = parent.joined(entry.name, storage ? storage->take() : std::string()),
                        .logicalSize = status.size,
                        .allocatedSize = status.allocatedSize,
                        .modifiedAt = status.modifiedAt,

@@ -75,9 +75,10 @@ public:
 
     /// Whether the entry `name` of `parent` holds files that reading would fetch from the network.
     static bool isCloudStorage(const Path& parent, std::string_view name);
-    /// The event for one entry, if it gives one. A file's path is written into `storage`.
+    /// The event for one entry, if it gives one. A file's path is written into storage taken from `storage`,
+    /// if given.
     static std::optional<ScanEvent> eventFor(const Path& parent, const DirectoryEntry& entry,
-                                             SeenFileIDs& seen, std::string storage = {});
+                                             SeenFileIDs& seen, PathStorage* storage = nullptr);
 };
 
 } // namespace pebblenix
