@@ -37,7 +37,7 @@ void RecentlyDeleted::putAll(const std::vector<Path>& files) const {
 
 bool RecentlyDeleted::takeBack(const Path& entry, const Path& original) const {
     try {
-        folder_.restore(entry.name(), original);
+        folder_.restore(entry.name(), HeldItem::below(root_.parent(), original));
         return true;
     } catch (const FileError&) {
         return false;

@@ -10,10 +10,11 @@
 
 namespace pebblenix {
 
-File::File(const Path& path, int flags, std::uint32_t permissions) : path_(path) {
+File::File(int folder, const char* name, const Path& path, int flags, std::uint32_t permissions)
+    : path_(path) {
     FileHook::announce((flags & O_CREAT) ? FileOperation::create : FileOperation::open, path);
     // O_NONBLOCK keeps a FIFO from blocking the open; it has no effect on a regular file.
-    descriptor_ = Descriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, permissions));
+    descriptor_ = Descriptor(::openat(folder, name, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, permissions));
     if (!descriptor_)
         throw FileError(errno, path);
     if (!status().isRegular())
@@ -29,6 +30,10 @@ File File::openForReading(const Path& path, FollowLink follow) {
 
 File File::create(const Path& path, std::uint32_t permissions) {
     return {path, O_WRONLY | O_CREAT | O_EXCL, permissions};
+}
+
+File File::createIn(int folder, const std::string& name, const Path& path, std::uint32_t permissions) {
+    return {folder, name.c_str(), path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, permissions};
 }
 
 File File::openForAppending(const Path& path) {

@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include <fcntl.h>
+
 namespace pebblenix {
 
 /// An open regular file. Every failure is a `FileError`.
@@ -14,6 +16,8 @@ public:
     static File openForReading(const Path& path, FollowLink follow = FollowLink::yes);
     /// Fails when anything stands at `path`, a link included.
     static File create(const Path& path, std::uint32_t permissions = 0666);
+    /// Creates the entry `name` of an open folder, which `path` names for hooks and errors.
+    static File createIn(int folder, const std::string& name, const Path& path, std::uint32_t permissions);
     /// Creates the file when it is missing; follows no link.
     static File openForAppending(const Path& path);
 
@@ -33,7 +37,9 @@ public:
     int descriptor() const { return descriptor_.get(); }
 
 private:
-    File(const Path& path, int flags, std::uint32_t permissions);
+    File(const Path& path, int flags, std::uint32_t permissions)
+        : File(AT_FDCWD, path.c_str(), path, flags, permissions) {}
+    File(int folder, const char* name, const Path& path, int flags, std::uint32_t permissions);
 
     Path path_;
     Descriptor descriptor_;

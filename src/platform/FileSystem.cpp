@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "platform/FileHook.h"
+#include "platform/HeldItem.h"
 #include "platform/Uuid.h"
 
 #include <array>
@@ -13,24 +14,6 @@
 #include <sys/stat.h>
 
 namespace pebblenix {
-namespace {
-
-/// For file systems that cannot rename exclusively. Returns 0 or the `errno`.
-int moveOverPlaceholder(const Path& from, const Path& to) {
-    // Claiming the name is exclusive everywhere, and the rename then replaces only that empty claim.
-    const bool isFolder = fileStatus(from).isDirectory();
-    if (!isFolder)
-        File::create(to, 0600);
-    else if (::mkdir(to.c_str(), 0700) != 0)
-        return errno;
-    if (::rename(from.c_str(), to.c_str()) == 0)
-        return 0;
-    const int code = errno;
-    ::unlinkat(AT_FDCWD, to.c_str(), isFolder ? AT_REMOVEDIR : 0);
-    return code;
-}
-
-} // namespace
 
 std::optional<Path> resolvePath(const Path& path) {
     std::array<char, PATH_MAX> resolved;
@@ -134,11 +117,7 @@ void writeFileAtomically(const Path& path, std::string_view content) {
 }
 
 void moveItem(const Path& from, const Path& to) {
-    FileHook::announce(FileOperation::move, to);
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return;
-    if (const int code = errno == EINVAL || errno == ENOSYS ? moveOverPlaceholder(from, to) : errno)
-        throw FileError(code, from);
+    HeldItem::inOwnFolder(from).moveTo(HeldItem::inOwnFolder(to));
 }
 
 } // namespace pebblenix

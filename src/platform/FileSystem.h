@@ -30,10 +30,11 @@ std::string readFile(const Path& path, std::int64_t limit);
 /// Writes aside, syncs and renames, so a reader sees the old content or the new. The folder must exist.
 void writeFileAtomically(const Path& path, std::string_view content);
 
-/// Renames within one volume and never overwrites.
+/// Renames within one volume and never overwrites. Each path is held through its own folder.
 void moveItem(const Path& from, const Path& to);
 /// Removes a file, a link, or a folder with all in it. Follows no link, enters no other mount and fails
-/// for a missing item. What can be removed is, before the first failure is thrown.
+/// for a missing item. What can be removed is, before the first failure is thrown. Held through its own
+/// folder; see `HeldItem` for an item checked below a root.
 void removeItem(const Path& path);
 
 } // namespace pebblenix

@@ -1,19 +1,22 @@
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
+#include "platform/HeldItem.h"
 
 #include <fcntl.h>
 
 namespace pebblenix {
 namespace {
 
-/// Walks with one open folder at a time, so that no depth exhausts the stack or the descriptors.
+/// Walks with one open folder at a time, so that no depth exhausts the stack or the descriptors. It
+/// starts from the held item's folder and never opens anything by path.
 class RecursiveRemoval {
 public:
-    explicit RecursiveRemoval(const Path& item) : path_(item.parent()) {
-        folder_ = Descriptor(::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    RecursiveRemoval(const HeldItem& item, const std::optional<FileID>& expected)
+        : path_(item.path().parent()), start_(item.sharedFolder()), expected_(expected) {
+        folder_ = Descriptor(::fcntl(item.folder(), F_DUPFD_CLOEXEC, 0));
         const FileStatus status = statusOf(folder_, "");
         mountID_ = status.mountID;
-        levels_.push_back({status.id, {std::string(item.name())}});
+        levels_.push_back({status.id, {}, {std::string(item.name())}});
     }
 
     void run() {
@@ -36,6 +39,8 @@ public:
 private:
     struct Level {
         FileID id;
+        /// By which the level above holds this one.
+        std::string name;
         std::vector<std::string> pending;
     };
 
@@ -51,7 +56,11 @@ private:
     }
 
     void removeOrEnter(const std::string& name) {
-        if (!statusOf(folder_, name).isDirectory())
+        const bool isTop = levels_.size() == 1;
+        const FileStatus entry = statusOf(folder_, name);
+        if (isTop && expected_ && entry.id != *expected_)
+            throw FileError(ESTALE, path_ / name);
+        if (!entry.isDirectory())
             return unlink(name, 0);
 
         Descriptor child(
@@ -60,9 +69,11 @@ private:
         if (!child)
             return errno == EACCES ? unlinkUnreadable(name) : throw FileError(errno, path_);
         const FileStatus status = statusOf(child, "");
+        if (isTop && expected_ && status.id != *expected_)
+            throw FileError(ESTALE, path_ / name);
         if (status.mountID != mountID_)
             throw FileError(EXDEV, path_ / name);
-        levels_.push_back({status.id, listDirectory(child, path_)});
+        levels_.push_back({status.id, name, listDirectory(child, path_)});
         folder_ = std::move(child);
         path_ = path_ / name;
     }
@@ -72,11 +83,20 @@ private:
         levels_.pop_back();
         Descriptor parent(::openat(folder_.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!parent && errno == EACCES)
-            parent = Descriptor(::open(path_.parent().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            parent = descendFromStart();
         if (statusOf(parent, "").id != levels_.back().id)
             throw FileError(ESTALE, path_);
         folder_ = std::move(parent);
         path_ = path_.parent();
+    }
+
+    /// The folder of the current level, reached again from the held item's folder, name by name.
+    Descriptor descendFromStart() const {
+        Descriptor folder(::fcntl(start_->get(), F_DUPFD_CLOEXEC, 0));
+        for (std::size_t level = 1; folder && level < levels_.size(); ++level)
+            folder = Descriptor(::openat(folder.get(), levels_[level].name.c_str(),
+                                         O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        return folder;
     }
 
     void unlink(const std::string& name, int flags) const {
@@ -102,6 +122,8 @@ private:
     }
 
     Path path_;
+    std::shared_ptr<const Descriptor> start_;
+    std::optional<FileID> expected_;
     Descriptor folder_;
     std::uint64_t mountID_ = 0;
     std::vector<Level> levels_;
@@ -110,10 +132,12 @@ private:
 
 } // namespace
 
+void HeldItem::remove(const std::optional<FileID>& expected) const {
+    RecursiveRemoval(*this, expected).run();
+}
+
 void removeItem(const Path& path) {
-    if (!path.isAbsolute() || !isPlainName(path.name()))
-        throw FileError(EINVAL, path);
-    RecursiveRemoval(path).run();
+    HeldItem::inOwnFolder(path).remove();
 }
 
 } // namespace pebblenix

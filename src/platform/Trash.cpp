@@ -23,21 +23,11 @@ std::vector<Path> trashRootsOn(const Path& top) {
     return roots;
 }
 
-bool isOwnTrashRoot(const Path& root) {
-    const auto status = tryFileStatus(root);
-    const auto isNoLink = [&](const char* name) {
-        const auto inner = tryFileStatus(root / name);
-        return !inner || inner->isDirectory();
-    };
-    return status && status->isDirectory() && status->owner == ::geteuid() && isNoLink("files") &&
-           isNoLink("info");
-}
-
-/// The mount that holds `path`, or will once it is made.
+/// The mount that holds `path`, or will once it is made; a link is held by the mount it lies in.
 std::uint64_t mountHolding(Path path) {
     while (!itemExists(path) && path.parent() != path)
         path = path.parent();
-    return fileStatus(path, FollowLink::yes).mountID;
+    return fileStatus(path).mountID;
 }
 
 bool isTrashName(std::string_view name) {
@@ -49,19 +39,25 @@ bool isTrashName(std::string_view name) {
 
 } // namespace
 
-Path Trash::put(const Path& item) const {
-    if (fileStatus(item).mountID == mountHolding(homeFolder().files()))
+Path Trash::put(const HeldItem& item) const {
+    // The home's Trash answers for its volume, also when it may not be used.
+    if (item.status().mountID == mountHolding(home_))
         return homeFolder().put(item);
 
-    const Path top = mountPointOf(resolvedOrSame(item.parent()));
+    const Path top = mountPointOf(resolvedOrSame(item.folderPath()));
     int failure = ENOTSUP;
     for (const Path& root : trashRootsOn(top)) {
-        if (::mkdir(root.c_str(), 0700) != 0 && errno == EROFS)
-            failure = EROFS;
-        if (isOwnTrashRoot(root))
-            return TrashFolder(root, top).put(item);
+        const TrashFolder folder(root, top);
+        try {
+            folder.make();
+        } catch (const FileError& error) {
+            if (error.code() == EROFS)
+                failure = EROFS;
+            continue;
+        }
+        return folder.put(item);
     }
-    throw FileError(failure, item);
+    throw FileError(failure, item.path());
 }
 
 std::optional<TrashFolder> Trash::folderHolding(const Path& entry) const try {
@@ -71,11 +67,11 @@ std::optional<TrashFolder> Trash::folderHolding(const Path& entry) const try {
     if (!parent)
         return std::nullopt;
     if (parent == resolvePath(homeFolder().files()))
-        return homeFolder();
+        return homeFolder().isUsable() ? std::optional(homeFolder()) : std::nullopt;
 
     const Path top = mountPointOf(*parent);
     for (const Path& root : trashRootsOn(top))
-        if (const TrashFolder folder(root, top); folder.files() == *parent && isOwnTrashRoot(root))
+        if (const TrashFolder folder(root, top); folder.files() == *parent && folder.isUsable())
             return folder;
     return std::nullopt;
 } catch (const FileError&) {

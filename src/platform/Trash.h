@@ -17,9 +17,11 @@ public:
 
     /// Moves `item` into the Trash of its own volume and returns its path there. Throws `FileError`;
     /// where no Trash can be had, the item stays.
-    Path put(const Path& item) const;
+    Path put(const HeldItem& item) const;
+    /// `put` of an item held through its own folder.
+    Path put(const Path& item) const { return put(HeldItem::inOwnFolder(item)); }
 
-    /// The Trash folder of this user in which `entry` really and directly lies, links resolved.
+    /// The usable Trash folder of this user in which `entry` really and directly lies, links resolved.
     std::optional<TrashFolder> folderHolding(const Path& entry) const;
 
     /// Whether `path` is or lies in a Trash folder of any user, or among the recently deleted photos.

@@ -1,6 +1,7 @@
 #include "platform/TrashFolder.h"
 
 #include "platform/File.h"
+#include "platform/FileHook.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/Uuid.h"
@@ -11,6 +12,9 @@
 #include <cctype>
 #include <climits>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace pebblenix {
 namespace {
@@ -89,44 +93,91 @@ void requirePlainName(std::string_view name, const Path& folder) {
 /// A deletion works through open folders, so it would go on inside an entry that was restored meanwhile.
 std::mutex leavingTheTrash;
 
-std::vector<std::string> namesIn(const Path& folder) {
-    return itemExists(folder) || errno != ENOENT ? listDirectory(folder) : std::vector<std::string>();
+/// The folder `name` of `parent`, made when it is missing and `make` says so. Nothing when it is missing;
+/// ENOTSUP when it is a link, no folder, or another user's.
+Descriptor openLayoutFolder(int parent, const std::string& name, const Path& path, bool make) {
+    constexpr int flags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor folder(::openat(parent, name.c_str(), flags));
+    if (!folder && errno == ENOENT && make) {
+        FileHook::announce(FileOperation::makeFolder, path);
+        if (::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST)
+            throw FileError(errno, path);
+        folder = Descriptor(::openat(parent, name.c_str(), flags));
+    }
+    if (!folder && errno == ENOENT)
+        return folder;
+    if (!folder && errno != ENOTDIR && errno != ELOOP)
+        throw FileError(errno, path);
+    const auto status = folder ? tryFileStatusAt(folder.get(), "") : std::nullopt;
+    if (!status || !status->isDirectory() || status->owner != ::geteuid())
+        throw FileError(ENOTSUP, path);
+    return folder;
+}
+
+/// None for a folder that is missing.
+std::vector<std::string> namesIn(const Descriptor& folder, const Path& path) {
+    if (!folder)
+        return {};
+    const Descriptor readable(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!readable)
+        throw FileError(errno, path);
+    return listDirectory(readable, path);
 }
 
 } // namespace
 
-Path TrashFolder::put(const Path& item) const {
-    requirePlainName(item.name(), item);
-    createDirectories(files(), 0700);
-    createDirectories(root_ / "info", 0700);
-    const Path resolved = resolvedOrSame(item.parent()) / item.name();
+bool TrashFolder::isUsable() const try {
+    layout(false);
+    return true;
+} catch (const FileError&) {
+    return false;
+}
+
+void TrashFolder::make() const {
+    layout(true);
+}
+
+Path TrashFolder::put(const HeldItem& item) const {
+    const Layout folders = layout(true);
+    const Path resolved = resolvedOrSame(item.folderPath()) / item.name();
     const std::string_view original =
-        top_ && resolved.liesBelow(*top_) ? resolved.relativeTo(*top_) : item.string();
+        top_ && resolved.liesBelow(*top_) ? resolved.relativeTo(*top_) : item.path().string();
 
     for (int attempt = 1;; ++attempt) {
-        const std::string name = entryName(item, attempt);
+        const std::string name = entryName(item.path(), attempt);
         bool isReserved = false;
         try {
             // The record comes first: creating it exclusively claims the name against other programs,
             // and no entry is ever in the Trash without a way back.
-            File record = File::create(recordPath(name), 0600);
+            File record =
+                File::createIn(folders.info.get(), name + std::string(recordSuffix), recordPath(name), 0600);
             isReserved = true;
             const Date now = currentDate();
             record.write(recordText(original, now));
             record.setModificationDate(now);
-            moveItem(item, files() / name);
+            item.moveTo(HeldItem(folders.files, files(), name));
             return files() / name;
         } catch (const FileError& error) {
             if (isReserved)
-                dropRecord(name);
+                dropRecord(folders, name);
             if (error.code() != EEXIST || attempt == namesTried)
                 throw;
         }
     }
 }
 
+std::vector<std::string> TrashFolder::entries() const try {
+    return namesIn(*layout(false).files, files());
+} catch (const FileError& error) {
+    if (error.code() == ENOENT && error.path() == root_)
+        return {};
+    throw;
+}
+
 std::optional<TrashInfo> TrashFolder::info(std::string_view name) const try {
     requirePlainName(name, files());
+    if (!layout(false).info)
+        return std::nullopt;
     const std::string record = readFile(recordPath(name), largestRecord);
     const auto path = recordValue(record, "Path=");
     const auto stated = parseRecordDate(recordValue(record, "DeletionDate=").value_or(""));
@@ -144,51 +195,83 @@ std::optional<TrashInfo> TrashFolder::info(std::string_view name) const try {
     return std::nullopt;
 }
 
-void TrashFolder::restore(std::string_view name, const Path& destination) const {
+void TrashFolder::restore(std::string_view name, const HeldItem& destination) const {
     requirePlainName(name, files());
     const std::lock_guard guard(leavingTheTrash);
-    moveItem(files() / name, destination);
-    dropRecord(name);
+    const Layout folders = layout(false);
+    if (!*folders.files)
+        throw FileError(ENOENT, files() / name);
+    HeldItem(folders.files, files(), name).moveTo(destination);
+    dropRecord(folders, name);
 }
 
-void TrashFolder::remove(std::string_view name) const {
+void TrashFolder::remove(std::string_view name, const std::optional<FileID>& expected) const {
     requirePlainName(name, files());
     const std::lock_guard guard(leavingTheTrash);
-    removeItem(files() / name);
-    dropRecord(name);
+    const Layout folders = layout(false);
+    if (!*folders.files)
+        throw FileError(ENOENT, files() / name);
+    HeldItem(folders.files, files(), name).remove(expected);
+    dropRecord(folders, name);
 }
 
 void TrashFolder::removeAll() const {
+    Layout folders;
+    try {
+        folders = layout(false);
+    } catch (const FileError& error) {
+        if (error.code() == ENOENT && error.path() == root_)
+            return;
+        throw;
+    }
     std::optional<FileError> firstFailure;
-    for (const std::string& name : namesIn(files())) {
+    for (const std::string& name : namesIn(*folders.files, files())) {
         try {
             remove(name);
         } catch (const FileError& error) {
-            if (!firstFailure && itemExists(files() / name))
+            if (!firstFailure &&
+                (error.code() == ENOTSUP || tryFileStatusAt(folders.files->get(), name.c_str())))
                 firstFailure = error;
         }
     }
     // A fresh record without an entry is another program's claim on a name, not a leftover.
     const Date claimedBefore = currentDate() - 1min;
-    for (const std::string& record : tryListDirectory(root_ / "info").value_or(std::vector<std::string>())) {
+    for (const std::string& record : namesIn(folders.info, root_ / "info")) {
         if (!record.ends_with(recordSuffix))
             continue;
         const std::string name = record.substr(0, record.size() - recordSuffix.size());
-        const auto status = tryFileStatus(recordPath(name));
-        if (status && status->modifiedAt < claimedBefore && !itemExists(files() / name))
-            dropRecord(name);
+        const auto status = tryFileStatusAt(folders.info.get(), record.c_str());
+        if (status && status->modifiedAt < claimedBefore &&
+            !(*folders.files && tryFileStatusAt(folders.files->get(), name.c_str())))
+            dropRecord(folders, name);
     }
     if (firstFailure)
         throw *firstFailure;
+}
+
+TrashFolder::Layout TrashFolder::layout(bool make) const {
+    // What lies above the root is the user's to arrange, links included.
+    const Path parentPath = root_.parent();
+    if (make)
+        createDirectories(parentPath, 0700);
+    const Descriptor parent(::open(parentPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (const int code = errno; !parent)
+        throw FileError(code, code == ENOENT ? root_ : parentPath);
+    const Descriptor root = openLayoutFolder(parent.get(), std::string(root_.name()), root_, make);
+    if (!root)
+        throw FileError(ENOENT, root_);
+    return {.files = std::make_shared<const Descriptor>(openLayoutFolder(root.get(), "files", files(), make)),
+            .info = openLayoutFolder(root.get(), "info", root_ / "info", make)};
 }
 
 Path TrashFolder::recordPath(std::string_view name) const {
     return root_ / fmt::format("info/{}{}", name, recordSuffix);
 }
 
-void TrashFolder::dropRecord(std::string_view name) const {
+void TrashFolder::dropRecord(const Layout& layout, std::string_view name) const {
     // A record that stays behind names no entry, and every Trash ignores it.
-    ::unlink(recordPath(name).c_str());
+    if (layout.info)
+        ::unlinkat(layout.info.get(), (std::string(name) + std::string(recordSuffix)).c_str(), 0);
 }
 
 } // namespace pebblenix

@@ -93,7 +93,7 @@ TEST_F(TrashBinTest, AnOlderJournalDoesNotHideALaterItemOfTheSameName) {
 TEST_F(TrashBinTest, SparesAnEntryThatTookTheNameAfterTheListing) {
     trashByPebblenix(home.write("name", "ours"));
     const auto listed = bin.movedItems();
-    bin.trash.homeFolder().restore("name", home / "restored");
+    bin.trash.homeFolder().restore("name", HeldItem::inOwnFolder(home / "restored"));
     EXPECT_THAT(reasonsOfDeleting(listed), ElementsAre("이미 휴지통에 없습니다."));
 
     ASSERT_EQ(bin.trash.put(home.write("other/name", "theirs")), listed.at(0).url);

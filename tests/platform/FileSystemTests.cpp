@@ -1,5 +1,6 @@
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
+#include "platform/HeldItem.h"
 #include "platform/StoredJson.h"
 #include "platform/UserDefaults.h"
 #include "support/Privileges.h"
@@ -67,6 +68,92 @@ TEST(RemoveItem, RemovesATreeDeeperThanAnyPathCanName) {
     }
     removeItem(home / "deep");
     EXPECT_FALSE(itemExists(home / "deep"));
+}
+
+TEST(HeldItem, IsReachedWithoutALinkBelowItsRoot) {
+    const TemporaryHome home;
+    home.write("root/real/file");
+    home.makeLink("root/link", home / "root/real");
+    home.makeLink("root/real/last", home / "root/real");
+    const Path root = home.makeLink("through", home / "root");
+
+    for (const auto open : {openFolderWithoutLinks, openFolderStepByStep}) {
+        EXPECT_TRUE(open(home / "root/real"));
+        for (const char* folder : {"root/link", "root/real/last", "root/link/last", "through/real"})
+            EXPECT_THROW(open(home / folder), FileError) << folder;
+        EXPECT_THROW(open(home / "root/link/../real"), FileError);
+        EXPECT_THROW(open(Path("relative")), FileError);
+    }
+
+    // The root may be reached through a link, and is resolved; nothing below it may be.
+    const HeldItem held = HeldItem::below(root, root / "real/file");
+    EXPECT_EQ(held.folderPath(), home / "root/real");
+    EXPECT_EQ(held.path(), root / "real/file");
+    EXPECT_TRUE(held.status().isRegular());
+    EXPECT_THROW(HeldItem::below(root, root / "link/file"), FileError);
+    EXPECT_THROW(HeldItem::below(root, home / "elsewhere/file"), FileError);
+}
+
+/// Swaps `folder` for a link to `target` just before the first operation of the kind given, and tells
+/// where the folder went.
+class SwapForLink {
+public:
+    SwapForLink(FileOperation operation, const Path& folder, const Path& target)
+        : hook_([=, this](FileOperation seen, const Path&) {
+              if (seen == operation && !swapped_) {
+                  swapped_ = true;
+                  ::rename(folder.c_str(), (folder.string() + ".moved").c_str());
+                  ::symlink(target.c_str(), folder.c_str());
+              }
+              return 0;
+          }) {}
+
+    bool swapped() const { return swapped_; }
+
+private:
+    bool swapped_ = false;
+    FileHook hook_;
+};
+
+TEST(HeldItem, ActsOnWhatItHeldWhenItsFolderBecomesALink) {
+    for (const bool isFolder : {false, true}) {
+        const TemporaryHome home;
+        const std::string name = isFolder ? "item/inner" : "item";
+        home.write("private/" + name, "private");
+        home.write("shared/dir/" + name, "own");
+        const HeldItem held = HeldItem::below(home / "shared", home / "shared/dir/item");
+        const HeldItem destination = HeldItem::below(home / "shared", home / "shared/moved");
+        const auto before = filesBelow(home / "private");
+
+        {
+            const SwapForLink swap(FileOperation::move, home / "shared/dir", home / "private");
+            held.moveTo(destination);
+            EXPECT_TRUE(swap.swapped());
+        }
+        EXPECT_EQ(contentOf(home / ("shared/moved" + name.substr(4))), "own");
+        ::unlink((home / "shared/dir").c_str());
+        ::rename((home / "shared/dir.moved").c_str(), (home / "shared/dir").c_str());
+
+        destination.moveTo(held);
+        {
+            const SwapForLink swap(FileOperation::remove, home / "shared/dir", home / "private");
+            held.remove(held.status().id);
+            EXPECT_TRUE(swap.swapped());
+        }
+        EXPECT_FALSE(itemExists(home / "shared/dir.moved/item"));
+        EXPECT_EQ(filesBelow(home / "private"), before);
+    }
+}
+
+TEST(HeldItem, RemovesOnlyTheFileItWasToldOf) {
+    const TemporaryHome home;
+    const HeldItem held = HeldItem::inOwnFolder(home.write("folder/item", "first"));
+    const FileID first = held.status().id;
+    ::unlink(held.path().c_str());
+    home.write("folder/item", "second");
+
+    EXPECT_THROW(held.remove(first), FileError);
+    EXPECT_EQ(contentOf(held.path()), "second");
 }
 
 TEST(MoveItem, NeverOverwrites) {

@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "platform/HeldItem.h"
 #include "platform/Trash.h"
 #include "support/FileGate.h"
 #include "support/Privileges.h"
@@ -6,6 +7,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -131,14 +134,55 @@ TEST_F(TrashTest, AFolderThatIsBeingDeletedIsNeverRestoredHollow) {
     while (!gate.isReached())
         std::this_thread::yield();
 
-    auto undo =
-        std::async(std::launch::async, [&] { trash.homeFolder().restore("folder", home / "folder"); });
+    auto undo = std::async(std::launch::async, [&] {
+        trash.homeFolder().restore("folder", HeldItem::inOwnFolder(home / "folder"));
+    });
     // Time enough to go through, should nothing hold it back.
     undo.wait_for(std::chrono::milliseconds(100));
     gate.open();
 
     EXPECT_THROW(undo.get(), FileError);
     EXPECT_FALSE(itemExists(home / "folder"));
+}
+
+TEST_F(TrashTest, NeverUsesAHomeTrashThatIsALinkOrAnotherUsers) {
+    const Path root = home.places().trashRoot().parent();
+    const Path documents = home / "Documents";
+    for (const char* file : {"a", "a.trashinfo", "files/a", "info/a.trashinfo"})
+        home.write(fmt::format("Documents/{}", file),
+                   "[Trash Info]\nPath=/a\nDeletionDate=2020-01-01T00:00:00\n");
+    const auto documentsBefore = filesBelow(documents);
+    const std::string layout(root.relativeTo(home.path()));
+    const std::vector<std::function<void()>> damages{
+        [&] { home.makeLink(layout, documents); },
+        [&] { home.makeLink(layout + "/files", documents); },
+        [&] { home.makeLink(layout + "/info", documents); },
+        [&] { ASSERT_EQ(::chown(home.makeFolder(layout + "/files").c_str(), 12345, 0), 0); },
+    };
+
+    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+        damages[damage]();
+        const Path item = home.write("item", "stays");
+        const TrashFolder folder = trash.homeFolder();
+
+        EXPECT_FALSE(folder.isUsable()) << damage;
+        try {
+            trash.put(item);
+            ADD_FAILURE() << damage;
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.code(), ENOTSUP) << damage;
+        }
+        EXPECT_THROW(folder.entries(), FileError) << damage;
+        EXPECT_THROW(folder.removeAll(), FileError) << damage;
+        EXPECT_THROW(folder.remove("a"), FileError) << damage;
+        EXPECT_THROW(folder.restore("a", HeldItem::inOwnFolder(home / "restored")), FileError) << damage;
+        EXPECT_FALSE(folder.info("a")) << damage;
+        EXPECT_FALSE(trash.folderHolding(documents / "a")) << damage;
+        EXPECT_EQ(contentOf(item), "stays") << damage;
+        EXPECT_EQ(filesBelow(documents), documentsBefore) << damage;
+
+        removeItem(root);
+    }
 }
 
 TEST_F(TrashTest, EmptyingKeepsTheFoldersAndReportsWhatRemains) {

@@ -72,7 +72,7 @@ RestoreReport restore(const TrashRunReport& run, const Trash& trash) {
             continue;
         }
         try {
-            folder->restore(record.trashedTo->name(), record.original);
+            folder->restore(record.trashedTo->name(), HeldItem::inOwnFolder(record.original));
             ++report.restored;
         } catch (const FileError& error) {
             report.skipped.emplace_back(error.code() == EEXIST ? placeTaken : "되돌리지 못했습니다.");
