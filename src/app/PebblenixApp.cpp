@@ -55,4 +55,17 @@ QQuickWindow& PebblenixApp::window() const {
     return *qobject_cast<QQuickWindow*>(engine_->rootObjects().front());
 }
 
+void PebblenixApp::bringForward(const QByteArray& activationToken) const {
+    // Where the desktop knows the protocol, Qt hands the next activation this token.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    QQuickWindow& shown = window();
+    if (shown.windowStates().testFlag(Qt::WindowMinimized))
+        shown.showNormal();
+    else
+        shown.show();
+    shown.raise();
+    shown.requestActivate();
+}
+
 } // namespace pebblenix

@@ -3,6 +3,7 @@
 #include "app/DesktopServices.h"
 #include "platform/Places.h"
 
+class QByteArray;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -21,6 +22,9 @@ public:
     PebblenixApp& operator=(const PebblenixApp&) = delete;
 
     QQuickWindow& window() const;
+    /// Shows the window in front of the others and gives it the focus, as far as the desktop lets it: on
+    /// Wayland only with the activation token of the launcher that asked.
+    void bringForward(const QByteArray& activationToken) const;
 
 private:
     std::unique_ptr<RootModel> root_;

@@ -4,6 +4,7 @@ import os
 import subprocess
 import tempfile
 import time
+from contextlib import contextmanager
 from fnmatch import fnmatchcase
 
 import pyatspi
@@ -35,11 +36,15 @@ class Program:
     """Names are patterns, in which * stands for any text."""
 
     def __init__(self, path):
+        self._path = path
         self._screen = display.Display()
         self._desktop = pyatspi.Registry.getDesktop(0)
         self._output = tempfile.TemporaryFile()
-        self._process = subprocess.Popen(
-            [path],
+        self._process = self._start()
+
+    def _start(self):
+        return subprocess.Popen(
+            [self._path],
             env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
             stdout=self._output,
             stderr=subprocess.STDOUT,
@@ -94,15 +99,56 @@ class Program:
         xtest.fake_input(self._screen, X.ButtonRelease, 1)
         self._screen.sync()
 
+    def start_again(self):
+        """Starts the program a second time, as a launcher would, and gives that start's exit status."""
+        second = self._start()
+        try:
+            return second.wait(PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failure("the second start did not end") from None
+        finally:
+            second.kill()
+            second.wait()
+
+    def windows(self):
+        """The windows of every start of the program that are on the screen, from the bottom up."""
+        return [window for window in self._shown_windows() if window.get_wm_class() == ("pebblenix", "Pebblenix")]
+
+    def is_in_front(self):
+        """Whether the window of the first start is above all others and has the keyboard focus."""
+        shown = self._shown_windows()
+        pid = shown[-1].get_full_property(self._screen.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
+        focus = self._screen.get_input_focus().focus
+        return pid is not None and pid.value[0] == self._process.pid and focus == shown[-1]
+
+    @contextmanager
+    def covered(self):
+        """Puts a window of another program over everything, with the focus."""
+        screen = self._screen.screen()
+        size = (screen.width_in_pixels, screen.height_in_pixels)
+        cover = screen.root.create_window(0, 0, *size, 0, screen.root_depth, background_pixel=screen.white_pixel)
+        cover.map()
+        self._screen.sync()
+        cover.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self._screen.sync()
+        try:
+            yield
+        finally:
+            cover.destroy()
+            self._screen.sync()
+
     def close_window(self):
         """Asks as a window manager does, and gives the program's exit status."""
         atom = self._screen.intern_atom
-        for window in self._screen.screen().root.query_tree().children:
-            if window.get_attributes().map_state == X.IsViewable:
-                request = (32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])
-                window.send_event(ClientMessage(window=window, client_type=atom("WM_PROTOCOLS"), data=request))
+        for window in self._shown_windows():
+            request = (32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])
+            window.send_event(ClientMessage(window=window, client_type=atom("WM_PROTOCOLS"), data=request))
         self._screen.sync()
         return self._process.wait(PATIENCE_SECONDS)
+
+    def _shown_windows(self):
+        children = self._screen.screen().root.query_tree().children
+        return [window for window in children if window.get_attributes().map_state == X.IsViewable]
 
     def _items(self):
         for application in self._desktop:

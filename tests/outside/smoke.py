@@ -77,12 +77,25 @@ def remove_and_undo(program):
     print("Removed a file and put it back", flush=True)
 
 
+def start_again(program):
+    """A second start must bring the first window forward and end, so that one window works on the journals."""
+    with program.covered():
+        require(not program.is_in_front(), "another window cannot be put over the program's")
+        status = program.start_again()
+        require(status == 0, f"the second start ended with {status}")
+        program.wait_for("the first window in front, with the focus", program.is_in_front)
+    shown = program.windows()
+    require(len(shown) == 1, f"the program shows {len(shown)} windows")
+    print("Started again; the first window came forward", flush=True)
+
+
 def main():
     require(os.geteuid() != 0, "this must not run as root")
     with Program(sys.argv[1]) as program:
         try:
             remove_and_undo(program)
             visit_every_screen(program)
+            start_again(program)
             status = program.close_window()
         finally:
             print(program.output(), end="", file=sys.stderr)
