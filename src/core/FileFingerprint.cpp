@@ -5,16 +5,27 @@
 
 namespace pebblenix {
 
-FileFingerprint FileFingerprint::capture(const Path& url) {
-    const FileStatus status = fileStatus(url);
+namespace {
+
+FileFingerprint fingerprintOf(const FileStatus& status, const auto& entries) {
     FileFingerprint fingerprint{.modifiedAt = status.modifiedAt, .fileID = status.id.text()};
     if (status.isDirectory()) {
-        fingerprint.kind = Kind::directory;
-        fingerprint.entryCount = std::ssize(listDirectory(url));
+        fingerprint.kind = FileFingerprint::Kind::directory;
+        fingerprint.entryCount = std::ssize(entries());
     } else {
         fingerprint.size = status.size;
     }
     return fingerprint;
+}
+
+} // namespace
+
+FileFingerprint FileFingerprint::capture(const Path& url) {
+    return fingerprintOf(fileStatus(url), [&] { return listDirectory(url); });
+}
+
+FileFingerprint FileFingerprint::capture(const HeldItem& item) {
+    return fingerprintOf(item.status(), [&] { return item.entries(); });
 }
 
 std::optional<FileFingerprint> FileFingerprint::tryCapture(const Path& url) {
@@ -23,6 +34,16 @@ std::optional<FileFingerprint> FileFingerprint::tryCapture(const Path& url) {
     } catch (const FileError&) {
         return std::nullopt;
     }
+}
+
+std::optional<HeldItem> holdUnchanged(const Path& root, const Path& url, const FileFingerprint& fingerprint) {
+    try {
+        HeldItem item = HeldItem::below(root, url);
+        if (FileFingerprint::capture(item) == fingerprint)
+            return item;
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
 }
 
 Json FileFingerprint::toJson() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Date.h"
-#include "platform/Path.h"
+#include "platform/HeldItem.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,6 +22,8 @@ struct FileFingerprint {
     /// Of the item itself, never of a link's target. Throws `FileError`.
     static FileFingerprint capture(const Path& url);
     static std::optional<FileFingerprint> tryCapture(const Path& url);
+    /// Through the folder that holds the item.
+    static FileFingerprint capture(const HeldItem& item);
 
     nlohmann::json toJson() const;
     /// Throws as a decoder for `decodeJson` does.
@@ -29,5 +31,8 @@ struct FileFingerprint {
 
     bool operator==(const FileFingerprint&) const = default;
 };
+
+/// `url` held through its folder below `root`, while it is still the item of `fingerprint`.
+std::optional<HeldItem> holdUnchanged(const Path& root, const Path& url, const FileFingerprint& fingerprint);
 
 } // namespace pebblenix

@@ -61,6 +61,14 @@ PolicyDecision PathPolicy::evaluate(const Path& url) const {
     return {"허용된 위치 밖입니다."};
 }
 
+std::optional<Path> PathPolicy::allowedRootOf(const Path& url) const {
+    const auto target = resolvePath(url);
+    const auto root = std::ranges::find_if(allowedRoots, [&](const Path& allowed) {
+        return target && target->liesBelow(resolvedOrSame(allowed));
+    });
+    return root == allowedRoots.end() ? std::nullopt : std::optional(*root);
+}
+
 std::vector<Path> PathPolicy::defaultDeniedRoots() {
     return protectedSystemRoots();
 }

@@ -23,6 +23,8 @@ struct PathPolicy {
 
     /// Reads the disk, so the answer is only as fresh as the call. Every failure is a denial.
     PolicyDecision evaluate(const Path& url) const;
+    /// The allowed root below which `evaluate` looks for `url`, as given; nothing when there is none.
+    std::optional<Path> allowedRootOf(const Path& url) const;
 
     static std::vector<Path> defaultDeniedRoots();
     /// Judges by the components' extensions alone.

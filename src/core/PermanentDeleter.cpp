@@ -1,11 +1,9 @@
 #include "core/PermanentDeleter.h"
 
-#include "platform/FileSystem.h"
-
 namespace pebblenix {
 
-void PermanentDeleter::remove(const Path& url) const {
-    removeItem(url);
+void PermanentDeleter::remove(const HeldItem& item) const {
+    item.remove();
 }
 
 } // namespace pebblenix

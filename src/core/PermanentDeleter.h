@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Path.h"
+#include "platform/HeldItem.h"
 
 namespace pebblenix {
 
@@ -8,13 +8,13 @@ class Deleter {
 public:
     virtual ~Deleter() = default;
     /// Removes the item for good, a folder with all in it. Throws when that fails.
-    virtual void remove(const Path& url) const = 0;
+    virtual void remove(const HeldItem& item) const = 0;
 };
 
 /// Checks nothing itself: the executor has done so.
 class PermanentDeleter final : public Deleter {
 public:
-    void remove(const Path& url) const override;
+    void remove(const HeldItem& item) const override;
 };
 
 } // namespace pebblenix

@@ -3,6 +3,7 @@
 #include "core/trash/TrashRunLog.h"
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
+#include "support/LinkSwap.h"
 #include "support/Privileges.h"
 #include "support/TemporaryHome.h"
 
@@ -112,9 +113,11 @@ TEST_F(TrashExecutorTest, AnItemOnAnotherVolumeComesBackFromItsOwnTrash) {
     const auto mount = PrivateMount::volume(disk);
     if (!mount)
         GTEST_SKIP() << "cannot mount";
-    // That Trash records the original relative to the volume, with the link on the way resolved.
+    // That Trash records the original relative to the volume, with the link to the allowed folder resolved.
     const Path file = writeFile(disk / "사진/50% 할인\n.txt", "coupon");
-    const Path viaLink = home.makeLink("files/shortcut", disk) / "사진/50% 할인\n.txt";
+    const Path shortcut = home.makeLink("shortcut", disk);
+    const Path viaLink = shortcut / "사진/50% 할인\n.txt";
+    executor.policy.allowedRoots = {shortcut};
 
     EXPECT_EQ(trashOne(viaLink).records.at(0).trashedTo,
               disk / fmt::format(".Trash-{}/files/{}", ::geteuid(), file.name()));
@@ -141,6 +144,72 @@ TEST_F(TrashExecutorTest, EachGuardLeavesItsItemAndTheRunGoesOn) {
                             StartsWith("권한이 없어 휴지통으로"), ""));
     EXPECT_EQ(filesBelow(files), survivors);
     EXPECT_TRUE(itemExists(home / "outside"));
+}
+
+// The stranger's folder lies where the run may act, so only acting through the folder that was checked
+// keeps its file.
+TEST_F(TrashExecutorTest, AFolderSwappedForALinkLeavesWhatTheLinkLeadsTo) {
+    for (const Disposal disposal : {Disposal::trash, Disposal::permanent}) {
+        for (const bool atTheAct : {false, true}) {
+            const Path own = write("shared/dir/report", "own");
+            write("private/report", "private");
+            const TrashPlan plan{{candidate(own).withDisposal(disposal)}};
+            std::unique_ptr<SwapForLink> swap;
+            if (!atTheAct)
+                swapForLink(files / "shared/dir", files / "private");
+            else if (disposal == Disposal::trash)
+                swap = std::make_unique<SwapForLink>(FileOperation::move, files / "shared/dir",
+                                                     files / "private", home.places().trashRoot());
+            else
+                swap = std::make_unique<SwapForLink>(FileOperation::remove, files / "shared/dir",
+                                                     files / "private", files / "shared");
+
+            const TrashRecord record = run(plan).records.at(0);
+            EXPECT_EQ(contentOf(files / "private/report"), "private");
+            if (atTheAct) {
+                EXPECT_TRUE(swap->isSwapped());
+                EXPECT_TRUE(record.isRemoved()) << record.outcome.reason;
+                EXPECT_FALSE(itemExists(files / "shared/dir.moved/report"));
+                if (record.trashedTo) {
+                    EXPECT_EQ(contentOf(*record.trashedTo), "own");
+                }
+            } else {
+                EXPECT_EQ(record.outcome.reason, "스캔 이후 변경되었거나 없어졌습니다.");
+                EXPECT_EQ(contentOf(files / "shared/dir.moved/report"), "own");
+            }
+            swap.reset();
+            removeItem(files);
+        }
+    }
+}
+
+// Thousands of items while another thread swaps their folder for a link to a folder of the same names.
+TEST_F(TrashExecutorTest, ARaceOfLinkSwapsRemovesNothingElse) {
+    constexpr int itemCount = 3000;
+    for (const Disposal disposal : {Disposal::trash, Disposal::permanent}) {
+        TrashPlan plan;
+        for (int i = 0; i < itemCount; ++i) {
+            writeFile(files / "private" / std::to_string(i), "private");
+            plan.items.push_back(
+                candidate(write("shared/" + std::to_string(i), "own")).withDisposal(disposal));
+        }
+        TrashRunReport report;
+        {
+            const LinkSwapper swapper(files / "shared", files / "private");
+            report = run(plan);
+            EXPECT_GT(swapper.swaps(), 0);
+        }
+        const auto left = filesBelow(files / "shared");
+        for (const TrashRecord& record : report.records) {
+            ASSERT_EQ(contentOf(files / "private" / record.original.name()), "private");
+            EXPECT_EQ(left.contains(std::string(record.original.name())), !record.isRemoved());
+            if (record.trashedTo) {
+                EXPECT_EQ(contentOf(*record.trashedTo), "own");
+            }
+        }
+        EXPECT_EQ(filesBelow(files / "private").size(), itemCount);
+        removeItem(files);
+    }
 }
 
 TEST_F(TrashExecutorTest, NoPlanTakesAGroupsLastCopy) {

@@ -3,6 +3,7 @@
 #include "platform/HeldItem.h"
 #include "platform/StoredJson.h"
 #include "platform/UserDefaults.h"
+#include "support/LinkSwap.h"
 #include "support/Privileges.h"
 #include "support/TemporaryHome.h"
 
@@ -94,27 +95,6 @@ TEST(HeldItem, IsReachedWithoutALinkBelowItsRoot) {
     EXPECT_THROW(HeldItem::below(root, home / "elsewhere/file"), FileError);
 }
 
-/// Swaps `folder` for a link to `target` just before the first operation of the kind given, and tells
-/// where the folder went.
-class SwapForLink {
-public:
-    SwapForLink(FileOperation operation, const Path& folder, const Path& target)
-        : hook_([=, this](FileOperation seen, const Path&) {
-              if (seen == operation && !swapped_) {
-                  swapped_ = true;
-                  ::rename(folder.c_str(), (folder.string() + ".moved").c_str());
-                  ::symlink(target.c_str(), folder.c_str());
-              }
-              return 0;
-          }) {}
-
-    bool swapped() const { return swapped_; }
-
-private:
-    bool swapped_ = false;
-    FileHook hook_;
-};
-
 TEST(HeldItem, ActsOnWhatItHeldWhenItsFolderBecomesALink) {
     for (const bool isFolder : {false, true}) {
         const TemporaryHome home;
@@ -128,7 +108,7 @@ TEST(HeldItem, ActsOnWhatItHeldWhenItsFolderBecomesALink) {
         {
             const SwapForLink swap(FileOperation::move, home / "shared/dir", home / "private");
             held.moveTo(destination);
-            EXPECT_TRUE(swap.swapped());
+            EXPECT_TRUE(swap.isSwapped());
         }
         EXPECT_EQ(contentOf(home / ("shared/moved" + name.substr(4))), "own");
         ::unlink((home / "shared/dir").c_str());
@@ -138,7 +118,7 @@ TEST(HeldItem, ActsOnWhatItHeldWhenItsFolderBecomesALink) {
         {
             const SwapForLink swap(FileOperation::remove, home / "shared/dir", home / "private");
             held.remove(held.status().id);
-            EXPECT_TRUE(swap.swapped());
+            EXPECT_TRUE(swap.isSwapped());
         }
         EXPECT_FALSE(itemExists(home / "shared/dir.moved/item"));
         EXPECT_EQ(filesBelow(home / "private"), before);

@@ -9,8 +9,10 @@
 namespace pebblenix {
 namespace {
 
+/// Holds the item through its folder, as it was checked, unless it is to be left.
 std::optional<std::string> reasonToSkip(const TrashExecutor& executor, const CleanupCandidate& item,
-                                        GroupGuards& guards, const std::set<std::string>& running) {
+                                        GroupGuards& guards, const std::set<std::string>& running,
+                                        std::optional<HeldItem>& held) {
     if (!guards.allowRemoving(item))
         return "마지막 사본이거나 보존할 파일이 바뀌어 건너뜁니다.";
     if (std::ranges::any_of(item.blockedWhileRunning,
@@ -18,20 +20,22 @@ std::optional<std::string> reasonToSkip(const TrashExecutor& executor, const Cle
         return "앱이 실행 중입니다.";
     if (const PolicyDecision decision = executor.policy.evaluate(item.url); !decision.isAllowed())
         return decision.denial;
-    if (FileFingerprint::tryCapture(item.url) != item.fingerprint)
+    if (const auto root = executor.policy.allowedRootOf(item.url))
+        held = holdUnchanged(*root, item.url, item.fingerprint);
+    if (!held)
         return "스캔 이후 변경되었거나 없어졌습니다.";
     if (item.disposal == Disposal::permanent && !executor.deleter)
         return "영구 삭제가 허용되지 않은 실행입니다.";
     return std::nullopt;
 }
 
-void dispose(const TrashExecutor& executor, Disposal disposal, TrashRecord& record) {
+void dispose(const TrashExecutor& executor, Disposal disposal, const HeldItem& item, TrashRecord& record) {
     const bool isPermanent = disposal == Disposal::permanent;
     try {
         if (isPermanent)
-            executor.deleter->remove(record.original);
+            executor.deleter->remove(item);
         else
-            record.trashedTo = executor.trasher->trash(record.original);
+            record.trashedTo = executor.trasher->trash(item);
         record.outcome = isPermanent ? TrashOutcome::deleted() : TrashOutcome::trashed();
     } catch (const std::exception& error) {
         record.outcome =
@@ -51,10 +55,11 @@ TrashRunReport TrashExecutor::execute(const TrashPlan& plan, bool approved,
 
     for (const CleanupCandidate& item : plan.items) {
         run.process(item.url, item.bytes, [&](TrashRecord& record) {
-            if (auto reason = reasonToSkip(*this, item, guards, running))
+            std::optional<HeldItem> held;
+            if (auto reason = reasonToSkip(*this, item, guards, running, held))
                 record.outcome = TrashOutcome::skipped(std::move(*reason));
             else
-                dispose(*this, item.disposal, record);
+                dispose(*this, item.disposal, *held, record);
         });
     }
     return run.report();

@@ -2,7 +2,9 @@
 
 #include "maintenance/apps/AppRemovalEligibility.h"
 #include "maintenance/leftovers/LeftoverInspection.h"
-#include "platform/FileStatus.h"
+#include "platform/FileSystem.h"
+
+#include <algorithm>
 
 namespace pebblenix {
 namespace {
@@ -29,7 +31,16 @@ Refusal eligibilityRefusal(const AppRemovalExecutor& executor, const AppRemovalP
     return eligibility.isRemovable() ? Refusal() : eligibility.reason();
 }
 
-Refusal verifyBundle(const AppRemovalExecutor& executor, const AppRemovalPlan& plan) {
+/// The application folder that directly holds the bundle.
+std::optional<Path> applicationRootOf(const AppRemovalExecutor& executor, const Path& bundle) {
+    const auto root =
+        std::ranges::find(executor.applicationRoots, resolvedOrSame(bundle.parent()), resolvedOrSame);
+    return root == executor.applicationRoots.end() ? std::nullopt : std::optional(*root);
+}
+
+/// Holds the bundle through its application folder, as it was checked, unless it is to be left.
+Refusal verifyBundle(const AppRemovalExecutor& executor, const AppRemovalPlan& plan,
+                     std::optional<HeldItem>& held) {
     const Path& url = plan.bundle.url;
     if (lacksDeleter(executor, plan))
         return "영구 삭제가 허용되지 않은 실행입니다.";
@@ -41,8 +52,15 @@ Refusal verifyBundle(const AppRemovalExecutor& executor, const AppRemovalPlan& p
         return std::string(*reason);
     if (bundleIdentifier(url) != (plan.app.hasBundleID ? std::optional(plan.app.bundleID) : std::nullopt))
         return "앱이 분석 이후 바뀌었습니다(번들 ID가 다릅니다).";
-    if (FileFingerprint::tryCapture(bundleInfoFile(url)) != plan.bundle.fingerprint)
+    // The bundle is known by its property list, which is looked at through the same folders.
+    const auto root = applicationRootOf(executor, url);
+    if (!root || !holdUnchanged(*root, bundleInfoFile(url), plan.bundle.fingerprint))
         return changedSinceScan;
+    try {
+        held = HeldItem::below(*root, url);
+    } catch (const FileError&) {
+        return changedSinceScan;
+    }
     return std::nullopt;
 }
 
@@ -53,7 +71,7 @@ bool isUnderKnownLibraryFolder(const Path& url) {
 }
 
 Refusal verifyLeftover(const AppRemovalExecutor& executor, const AppRemovalPlan& plan,
-                       const AppRemovalItem& item) {
+                       const AppRemovalItem& item, std::optional<HeldItem>& held) {
     if (executor.runningBundleIDs().contains(plan.app.bundleID))
         return appIsRunning;
     if (!isUnderKnownLibraryFolder(item.url))
@@ -62,9 +80,9 @@ Refusal verifyLeftover(const AppRemovalExecutor& executor, const AppRemovalPlan&
         return std::string(*reason);
     if (const PolicyDecision decision = executor.leftoverPolicy.evaluate(item.url); !decision.isAllowed())
         return decision.denial;
-    if (FileFingerprint::tryCapture(item.url) != item.fingerprint)
-        return changedSinceScan;
-    return std::nullopt;
+    if (const auto root = executor.leftoverPolicy.allowedRootOf(item.url))
+        held = holdUnchanged(*root, item.url, item.fingerprint);
+    return held ? Refusal() : changedSinceScan;
 }
 
 /// Why no leftover is touched after this outcome of the bundle.
@@ -78,15 +96,15 @@ Refusal refusalAfter(const TrashRecord& bundle, bool wasDeleterMissing) {
 }
 
 void disposeUnless(const Refusal& refusal, const AppRemovalExecutor& executor, bool permanent,
-                   TrashRecord& record) {
+                   const std::optional<HeldItem>& item, TrashRecord& record) {
     try {
         if (refusal) {
             record.outcome = TrashOutcome::skipped(*refusal);
         } else if (permanent) {
-            executor.deleter->remove(record.original);
+            executor.deleter->remove(*item);
             record.outcome = TrashOutcome::deleted();
         } else {
-            record.trashedTo = executor.trasher->trash(record.original);
+            record.trashedTo = executor.trasher->trash(*item);
             record.outcome = TrashOutcome::trashed();
         }
     } catch (const std::exception& error) {
@@ -108,13 +126,16 @@ TrashRunReport AppRemovalExecutor::execute(const AppRemovalPlan& plan, bool appr
                      progress);
 
     const TrashRecord bundle = run.process(plan.bundle.url, plan.bundle.bytes, [&](TrashRecord& record) {
-        disposeUnless(verifyBundle(*this, plan), *this, plan.permanent, record);
+        std::optional<HeldItem> held;
+        const Refusal refusal = verifyBundle(*this, plan, held);
+        disposeUnless(refusal, *this, plan.permanent, held, record);
     });
     const Refusal refusal = refusalAfter(bundle, lacksDeleter(*this, plan));
     for (const AppRemovalItem& item : plan.leftovers) {
         run.process(item.url, item.bytes, [&](TrashRecord& record) {
-            disposeUnless(refusal ? refusal : verifyLeftover(*this, plan, item), *this, plan.permanent,
-                          record);
+            std::optional<HeldItem> held;
+            const Refusal leftoverRefusal = refusal ? refusal : verifyLeftover(*this, plan, item, held);
+            disposeUnless(leftoverRefusal, *this, plan.permanent, held, record);
         });
     }
     return run.report();
