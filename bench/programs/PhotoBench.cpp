@@ -9,6 +9,7 @@
 #include "support/media/MediaFiles.h"
 #include "support/media/Scenes.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <fmt/core.h>
@@ -111,5 +112,9 @@ constexpr Command commands[] = {
 } // namespace pebblenix::bench
 
 int main(int argc, char** argv) {
+    // Qt makes the first thread that uses it its main thread, and cleans up after that thread when the
+    // process ends. Without an application made here, that was at times one of the decoding threads, long
+    // gone by then, and the end corrupted the heap. The application also stops Qt's shared threads.
+    const QCoreApplication application(argc, argv);
     return pebblenix::bench::runCommandLine(pebblenix::bench::commands, argc, argv);
 }
