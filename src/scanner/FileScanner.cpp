@@ -7,9 +7,10 @@ namespace {
 
 DirectoryEnumerator enumeratorFor(const Path& root, const FileScanner::Options& options,
                                   const std::stop_token& stop) {
-    const auto shouldEnter = [shallow = options.shallow](const DirectoryListing& parent,
-                                                         const DirectoryEntry& folder) {
-        return !shallow && !FileScanner::isCloudStorage(parent.path, folder.name);
+    const auto shouldEnter = [shallow = options.shallow, wanted = options.shouldEnter](
+                                 const DirectoryListing& parent, const DirectoryEntry& folder) {
+        return !shallow && !FileScanner::isCloudStorage(parent.path, folder.name) &&
+               (!wanted || wanted(parent, folder));
     };
     try {
         return DirectoryEnumerator(root, {.shouldEnter = shouldEnter, .stop = stop, .pool = options.pool});

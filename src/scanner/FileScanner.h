@@ -60,6 +60,8 @@ public:
     struct Options {
         /// Visits only the root's own entries.
         bool shallow = false;
+        /// Which further folders are walked; cloud storage never is. It is called as the enumerator's is.
+        std::function<bool(const DirectoryListing& parent, const DirectoryEntry& folder)> shouldEnter;
         /// What walks of one measurement share; without them a walk has its own.
         std::shared_ptr<SeenFileIDs> seen;
         std::shared_ptr<ReadAheadPool> pool;

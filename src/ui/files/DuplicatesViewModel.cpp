@@ -3,7 +3,7 @@
 #include "core/BackgroundActivity.h"
 #include "platform/ByteSum.h"
 #include "platform/Format.h"
-#include "scanner/FileScanner.h"
+#include "scanner/DuplicateCollector.h"
 #include "ui/support/QtText.h"
 
 #include <QPointer>
@@ -164,17 +164,11 @@ DuplicatesViewModel::Search
 DuplicatesViewModel::runDuplicateScan(const Path& root, const DuplicateFinder& finder,
                                       const DuplicateFinder::ProgressHandler& progress,
                                       const std::stop_token& stop) {
-    Search search;
-    std::vector<ScannedFile> files;
-    const auto collect = [&](ScanEvent&& event) {
-        ScannedFile* file = std::get_if<ScannedFile>(&event);
-        if (!file)
-            ++search.skippedCount;
-        else if (file->logicalSize >= finder.minBytes)
-            files.push_back(std::move(*file));
-    };
-    FileScanner::scan(root, collect, stop);
-    search.result = finder.find(files, progress, stop);
+    // The user chose the folder and ticks every copy alone, so all of it is searched, and a folder that
+    // cannot be read fails the search.
+    const CollectedFiles collected = DuplicateCollector{.minBytes = finder.minBytes}.collect({root}, stop);
+    Search search{.result = finder.find(collected.files, progress, stop),
+                  .skippedCount = collected.unreadable};
     search.result.cancelled |= stop.stop_requested();
     return search;
 }
