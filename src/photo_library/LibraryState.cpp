@@ -11,7 +11,8 @@ namespace {
 /// The photo index is written late and may fail, so the token in it need not be the newest.
 constexpr std::size_t olderStatesKept = 2;
 constexpr std::size_t usualRecordSize = 100;
-constexpr std::int64_t stateSizeLimit = 1 << 30;
+/// Two and a half million files of the pictures folder at the usual size of a record.
+constexpr std::int64_t stateSizeLimit = std::int64_t{256} << 20;
 
 bool isToken(std::string_view text) {
     return text.size() == 2 * sizeof(Sha256::Digest) &&

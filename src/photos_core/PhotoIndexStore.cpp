@@ -6,6 +6,9 @@
 namespace pebblenix {
 namespace {
 
+/// An asset takes a few hundred bytes, so this holds a library of more than half a million photos.
+constexpr std::int64_t largestIndexFile = std::int64_t{256} << 20;
+
 Json encodeGroup(const SimilarGroup& group) {
     return {{"id", group.id},
             {"assetIDs", encodeAssetIDs(group.assetIDs)},
@@ -49,7 +52,7 @@ PhotoIndexSnapshot decodeSnapshot(const Json& json) {
 } // namespace
 
 std::optional<PhotoIndexSnapshot> PhotoIndexStore::load() const {
-    return decodeJson(readStoredJson(fileURL), decodeSnapshot);
+    return decodeJson(readStoredJson(fileURL, largestIndexFile), decodeSnapshot);
 }
 
 void PhotoIndexStore::save(const PhotoIndexSnapshot& snapshot) const {

@@ -32,20 +32,26 @@ void appendUtf8(std::string& out, char32_t scalar) {
 
 } // namespace
 
-bool JsonReader::readFile(const Path& path, const std::function<void(JsonReader&)>& readValue) {
+bool JsonReader::readFile(const Path& path, std::int64_t sizeLimit,
+                          const std::function<void(JsonReader&)>& readValue) {
     try {
-        JsonReader json(File::openForReading(path));
+        File file = File::openForReading(path);
+        if (file.status().size > sizeLimit)
+            return false;
+        JsonReader json(std::move(file), sizeLimit);
         readValue(json);
         json.refill();
         json.peek();
         return json.rest_.empty() && json.isFileRead_;
     } catch (const FileError&) {
     } catch (const MalformedJson&) {
+    } catch (const std::bad_alloc&) {
     }
     return false;
 }
 
-JsonReader::JsonReader(File file) : file_(std::move(file)), buffer_(bufferBytes, '\0') {
+JsonReader::JsonReader(File file, std::int64_t sizeLimit)
+    : file_(std::move(file)), unreadLimit_(sizeLimit), buffer_(bufferBytes, '\0') {
     refill();
 }
 
@@ -53,7 +59,10 @@ void JsonReader::refill() {
     if (isFileRead_ || rest_.size() >= longestItemBytes)
         return;
     std::ranges::copy(rest_, buffer_.begin());
-    const std::size_t filled = rest_.size() + file_.read(std::span(buffer_).subspan(rest_.size()));
+    const std::size_t count = file_.read(std::span(buffer_).subspan(rest_.size()));
+    unreadLimit_ -= static_cast<std::int64_t>(count);
+    require(unreadLimit_ >= 0);
+    const std::size_t filled = rest_.size() + count;
     isFileRead_ = filled < buffer_.size();
     rest_ = {buffer_.data(), filled};
 }

@@ -10,9 +10,10 @@ namespace pebblenix {
 /// Every function ends the reading when the text holds anything else than it asks for.
 class JsonReader {
 public:
-    /// Lets `readValue` read the file's one value. False when the file is missing, unreadable or malformed,
-    /// or holds a string far longer than any path.
-    [[nodiscard]] static bool readFile(const Path& path, const std::function<void(JsonReader&)>& readValue);
+    /// Lets `readValue` read the file's one value. False when the file is missing, unreadable, malformed or
+    /// larger than `sizeLimit`, holds a string far longer than any path, or needs more memory than there is.
+    [[nodiscard]] static bool readFile(const Path& path, std::int64_t sizeLimit,
+                                       const std::function<void(JsonReader&)>& readValue);
 
     /// Calls `readValue` with each member's name, which is valid until it reads the value, as it must.
     template <class ReadValue>
@@ -75,7 +76,7 @@ public:
     }
 
 private:
-    explicit JsonReader(File file);
+    JsonReader(File file, std::int64_t sizeLimit);
 
     template <class ReadValue>
     bool readIfNamed(Member<ReadValue>& member, std::string_view name) {
@@ -117,6 +118,8 @@ private:
     void skipValue(int depth);
 
     File file_;
+    /// What may still be read: the file may grow while it is read.
+    std::int64_t unreadLimit_;
     bool isFileRead_ = false;
     std::string buffer_;
     /// The unread part of `buffer_`.

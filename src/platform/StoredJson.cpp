@@ -8,7 +8,6 @@
 namespace pebblenix {
 namespace {
 
-constexpr std::int64_t largestStoredFile = std::int64_t{1} << 30;
 /// Copying and comparing a `Json` recurse, so a hostile file must not nest without end.
 constexpr int deepestNesting = 64;
 
@@ -76,10 +75,13 @@ std::string encodeJson(const Json& value, JsonStyle style) {
 }
 
 std::optional<Json> parseJson(std::string_view text) {
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !restoreBytesWithin(value, 0))
-        return std::nullopt;
-    return {std::move(value)};
+    try {
+        Json value = Json::parse(text, nullptr, false);
+        if (!value.is_discarded() && restoreBytesWithin(value, 0))
+            return {std::move(value)};
+    } catch (const std::bad_alloc&) {
+    }
+    return std::nullopt;
 }
 
 void appendJsonString(std::string& out, std::string_view bytes) {
@@ -115,12 +117,13 @@ void closeJsonList(std::string& out, char bracket) {
     out += bracket;
 }
 
-std::optional<std::string> readStoredText(const Path& path) {
+std::optional<std::string> readStoredText(const Path& path, std::int64_t sizeLimit) {
     try {
-        return readFile(path, largestStoredFile);
+        return readFile(path, sizeLimit);
     } catch (const FileError&) {
-        return std::nullopt;
+    } catch (const std::bad_alloc&) {
     }
+    return std::nullopt;
 }
 
 void writeStoredText(const Path& path, std::string_view text) {
@@ -137,8 +140,8 @@ void removeStoredFile(const Path& path) {
     }
 }
 
-std::optional<Json> readStoredJson(const Path& path) {
-    const auto text = readStoredText(path);
+std::optional<Json> readStoredJson(const Path& path, std::int64_t sizeLimit) {
+    const auto text = readStoredText(path, sizeLimit);
     return text ? parseJson(*text) : std::nullopt;
 }
 

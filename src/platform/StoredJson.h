@@ -21,6 +21,7 @@ struct MalformedJson : std::runtime_error {
 
 /// Keys are sorted and "/" is written as "\/".
 std::string encodeJson(const Json& value, JsonStyle style = JsonStyle::compact);
+/// Nothing when the text is no JSON, nests too deeply or needs more memory than there is.
 std::optional<Json> parseJson(std::string_view text);
 
 /// For files too large to pass through a `Json`: writes one quoted string, and undoes the escape of a
@@ -30,17 +31,19 @@ void restoreJsonBytes(std::string& parsed);
 /// Ends an array or object whose every item was written with a comma after it.
 void closeJsonList(std::string& out, char bracket);
 
-/// The text of a stored file; nothing when it is missing, unreadable or absurdly large.
-std::optional<std::string> readStoredText(const Path& path);
+/// The text of a stored file; nothing when it is missing, unreadable, larger than `sizeLimit` (the most that
+/// the program itself writes in its format) or more than memory allows.
+std::optional<std::string> readStoredText(const Path& path, std::int64_t sizeLimit);
 /// Makes the file's folder and replaces the file atomically. Throws `FileError`.
 void writeStoredText(const Path& path, std::string_view text);
 /// A missing file is fine. Throws `FileError`.
 void removeStoredFile(const Path& path);
 
-std::optional<Json> readStoredJson(const Path& path);
+/// Nothing also when the text is no JSON.
+std::optional<Json> readStoredJson(const Path& path, std::int64_t sizeLimit);
 void writeStoredJson(const Path& path, const Json& value, JsonStyle style = JsonStyle::compact);
 
-/// What `decode` makes of `json`; nothing when there is none or `decode` finds it malformed.
+/// What `decode` makes of `json`; nothing when there is none, `decode` finds it malformed or memory runs out.
 template <class Decode>
 auto decodeJson(const std::optional<Json>& json, Decode decode) -> std::optional<decltype(decode(*json))> {
     try {
@@ -48,6 +51,7 @@ auto decodeJson(const std::optional<Json>& json, Decode decode) -> std::optional
             return decode(*json);
     } catch (const Json::exception&) {
     } catch (const MalformedJson&) {
+    } catch (const std::bad_alloc&) {
     }
     return std::nullopt;
 }

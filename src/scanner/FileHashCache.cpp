@@ -11,6 +11,10 @@
 namespace pebblenix {
 namespace {
 
+/// An entry with both digests and dates takes some 230 bytes and its path, and a save of the program's
+/// cache writes at most its default number of entries: this leaves room for paths of 500 bytes on average.
+constexpr std::int64_t largestCacheFile = std::int64_t{768} * FileHashCache::defaultEntryLimit;
+
 void appendDigest(std::string& out, std::string_view name, const std::optional<std::string>& digest) {
     if (!digest)
         return;
@@ -61,7 +65,8 @@ void FileHashCache::clear() {
 }
 
 FileHashCache::Entries& FileHashCache::entries() {
-    if (!entries_ && !JsonReader::readFile(fileURL_, [this](JsonReader& json) { entries_ = decode(json); }))
+    const auto decodeFile = [this](JsonReader& json) { entries_ = decode(json); };
+    if (!entries_ && !JsonReader::readFile(fileURL_, largestCacheFile, decodeFile))
         entries_ = Entries();
     return *entries_;
 }

@@ -129,7 +129,7 @@ TEST(PhotoIndexStore, GivesBackWhatWasSavedAndNothingOfADamagedFile) {
     store.save(snapshot);
     EXPECT_EQ(store.load(), snapshot);
 
-    const Json sound = readStoredJson(store.fileURL).value();
+    const Json sound = parseJson(contentOf(store.fileURL)).value();
     const std::vector<std::pair<std::string, Json>> damages{{"/version", 2},
                                                             {"/assets/0", Json::array({"a"})},
                                                             {"/assets/0/4", 1'000'000'000'000},

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace pebblenix::test {
 namespace {
@@ -194,6 +195,79 @@ TEST(UserDefaults, ReadsDamageAndWrongTypesAsUnset) {
     EXPECT_EQ(defaults.boolean("folders"), std::nullopt);
     EXPECT_EQ(defaults.stringList("flag"), std::nullopt);
     EXPECT_FALSE(UserDefaults(home.write("file") / "below").setBoolean("flag", true));
+}
+
+TEST(UserDefaults, AreReadOnceAndAgainOnlyWhenTheFileChanged) {
+    const TemporaryHome home;
+    const Path file = home.places().defaultsFile();
+    const UserDefaults defaults(file);
+    ASSERT_TRUE(defaults.setBoolean("flag", true));
+
+    int reads = 0;
+    const FileHook counter([&](FileOperation operation, const Path& path) {
+        reads += operation == FileOperation::read && path == file;
+        return 0;
+    });
+    for (int lookup = 0; lookup < 10; ++lookup)
+        EXPECT_EQ(defaults.boolean("flag"), true);
+    EXPECT_EQ(reads, 0);
+
+    // Another window's copy, with a cache of its own.
+    ASSERT_TRUE(UserDefaults(file).setBoolean("flag", false));
+    const int readsOfTheChange = reads;
+    EXPECT_EQ(defaults.boolean("flag"), false);
+    EXPECT_EQ(defaults.boolean("flag"), false);
+    EXPECT_EQ(reads, readsOfTheChange + 1);
+
+    // Of the same size, and written within one tick of the clock.
+    ASSERT_TRUE(UserDefaults(file).setBoolean("flag", true));
+    EXPECT_EQ(defaults.boolean("flag"), true);
+}
+
+TEST(UserDefaults, KeepEveryChangeOfTwoProcessesChangingThemAtOnce) {
+    const TemporaryHome home;
+    const Path file = home.places().defaultsFile();
+    constexpr int changesEach = 100;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+
+    std::vector<pid_t> children;
+    for (const char* name : {"a", "b"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            char go = 0;
+            ::close(start[1]);
+            bool isStored = ::read(start[0], &go, 1) == 0;
+            const UserDefaults defaults(file);
+            for (int change = 0; change < changesEach; ++change) {
+                const std::string key = fmt::format("{}{}", name, change);
+                isStored &= defaults.setBoolean(key, true);
+                isStored &= defaults.changeStringList("both", [&](std::vector<std::string>& list) {
+                    list.push_back(key);
+                    return true;
+                });
+            }
+            ::_exit(isStored ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    // Closing the pipe lets both go at the same moment.
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const UserDefaults defaults(file);
+    int kept = 0;
+    for (const char* name : {"a", "b"})
+        for (int change = 0; change < changesEach; ++change)
+            kept += defaults.boolean(fmt::format("{}{}", name, change)) == true;
+    EXPECT_EQ(kept, 2 * changesEach);
+    EXPECT_EQ(defaults.stringList("both").value_or(std::vector<std::string>()).size(), 2U * changesEach);
 }
 
 TEST(Places, FollowTheEnvironmentAndTheDesktopsUserFolders) {

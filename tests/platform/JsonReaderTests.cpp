@@ -9,6 +9,8 @@ namespace {
 
 using Sample = std::pair<std::string, std::int64_t>;
 
+constexpr std::int64_t sizeLimit = 64 << 20;
+
 Sample readMembers(JsonReader& json) {
     Sample sample{"unset", 0};
     json.record(JsonReader::optional("text", [&] { sample.first = json.string(); }),
@@ -19,8 +21,8 @@ Sample readMembers(JsonReader& json) {
 std::optional<Sample> readSample(std::string_view text) {
     const TemporaryHome home;
     Sample sample;
-    const bool isRead =
-        JsonReader::readFile(home.write("file", text), [&](JsonReader& json) { sample = readMembers(json); });
+    const bool isRead = JsonReader::readFile(home.write("file", text), sizeLimit,
+                                             [&](JsonReader& json) { sample = readMembers(json); });
     return isRead ? std::optional(sample) : std::nullopt;
 }
 
@@ -42,8 +44,8 @@ TEST(JsonReader, LosesNothingBetweenThePiecesOfALargeFile) {
     writeStoredJson(home / "file", list, JsonStyle::pretty);
 
     std::vector<Sample> read;
-    EXPECT_TRUE(JsonReader::readFile(
-        home / "file", [&](JsonReader& json) { json.array([&] { read.push_back(readMembers(json)); }); }));
+    const auto readList = [&](JsonReader& json) { json.array([&] { read.push_back(readMembers(json)); }); };
+    EXPECT_TRUE(JsonReader::readFile(home / "file", sizeLimit, readList));
     EXPECT_TRUE(read == written);
 }
 

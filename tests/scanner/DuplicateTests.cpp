@@ -198,7 +198,7 @@ TEST_F(StoredHashes, AnswerOnlyForTheSameSizeAndDate) {
     cache_.store("head", file_, DigestKind::head);
     cache_.store("full", file_, DigestKind::full);
     cache_.save();
-    Json entry = readStoredJson(url_).value().at(file_.url.string());
+    Json entry = parseJson(contentOf(url_)).value().at(file_.url.string());
     EXPECT_EQ(entry.erase("usedAt"), 1U);
     EXPECT_EQ(entry, (Json{{"size", 5}, {"modifiedAt", 100.5}, {"head", "head"}, {"full", "full"}}));
     EXPECT_EQ(stored(file_, DigestKind::full), "full");

@@ -117,7 +117,7 @@ TEST_F(StoredIndex, IsReadAndWrittenInItsFixedForm) {
                                                         dateFromSecondsSince1970(978'307'300.25)}));
 
     store_.save(*index);
-    EXPECT_EQ(readStoredJson(store_.fileURL), parseJson(storedIndex));
+    EXPECT_EQ(parseJson(contentOf(store_.fileURL)), parseJson(storedIndex));
     store_.save({});
     EXPECT_THAT(contentOf(store_.fileURL), testing::Not(testing::ContainsRegex("downloadsRoot|position")));
 }

@@ -9,6 +9,10 @@
 namespace pebblenix::TrashRunLog {
 namespace {
 
+/// A record takes some 350 bytes with its two paths, so this holds runs of 700,000 items: more than the
+/// largest selection that a screen offers.
+constexpr std::int64_t largestJournalFile = std::int64_t{256} << 20;
+
 // Both in the order of their enumeration.
 constexpr std::array sourceNames{"duplicateFiles", "largeFiles", "caches",
                                  "smartClean",     "appRemoval", "appLeftovers"};
@@ -91,7 +95,7 @@ std::vector<TrashRunReport> list(const Path& folder) {
     for (const std::string& name : tryListDirectory(folder).value_or(std::vector<std::string>())) {
         if (!name.starts_with("run-") || !name.ends_with(".json"))
             continue;
-        auto report = decodeJson(readStoredJson(folder / name), decodeReport);
+        auto report = decodeJson(readStoredJson(folder / name, largestJournalFile), decodeReport);
         const auto status = tryFileStatus(folder / name, FollowLink::yes);
         if (!report || !status)
             continue;

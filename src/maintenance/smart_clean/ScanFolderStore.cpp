@@ -14,6 +14,10 @@ bool liesInAny(const Path& resolved, const std::vector<Path>& roots) {
                                [&](const Path& root) { return resolved.liesIn(resolvedOrSame(root)); });
 }
 
+bool covers(const std::string& entry, const Path& resolved) {
+    return entry.starts_with('/') && resolved.liesIn(Path(entry));
+}
+
 } // namespace
 
 ScanFolderStore::Eligibility ScanFolderStore::check(const Path& url) const {
@@ -22,26 +26,33 @@ ScanFolderStore::Eligibility ScanFolderStore::check(const Path& url) const {
         return Eligibility::notADirectory;
     if (const Eligibility place = checkPlace(*folder); place != Eligibility::eligible)
         return place;
-    const auto covers = [&](const std::string& entry) {
-        return entry.starts_with('/') && folder->liesIn(Path(entry));
-    };
-    return std::ranges::any_of(stored(), covers) ? Eligibility::alreadyCovered : Eligibility::eligible;
+    const auto coversFolder = [&](const std::string& entry) { return covers(entry, *folder); };
+    return std::ranges::any_of(stored(), coversFolder) ? Eligibility::alreadyCovered : Eligibility::eligible;
 }
 
 ScanFolderStore::Eligibility ScanFolderStore::add(const Path& url) const {
     const Path folder = resolvedOrSame(url);
-    if (const Eligibility answer = check(folder); answer != Eligibility::eligible)
+    Eligibility answer = check(folder);
+    if (answer != Eligibility::eligible)
         return answer;
-    auto entries = stored();
-    std::erase_if(entries, [&](const std::string& entry) { return Path(entry).liesBelow(folder); });
-    entries.push_back(folder.string());
-    return defaults_.setStringList(key, entries) ? Eligibility::eligible : Eligibility::notStored;
+    // Judged again against the list as it is stored now, which another window may have changed.
+    const bool isStored = defaults_.changeStringList(key, [&](std::vector<std::string>& entries) {
+        if (std::ranges::any_of(entries, [&](const std::string& entry) { return covers(entry, folder); })) {
+            answer = Eligibility::alreadyCovered;
+            return false;
+        }
+        std::erase_if(entries, [&](const std::string& entry) { return Path(entry).liesBelow(folder); });
+        entries.push_back(folder.string());
+        return true;
+    });
+    return isStored ? answer : Eligibility::notStored;
 }
 
 bool ScanFolderStore::remove(const Path& url) const {
-    auto entries = stored();
-    std::erase(entries, url.string());
-    return defaults_.setStringList(key, entries);
+    return defaults_.changeStringList(key, [&](std::vector<std::string>& entries) {
+        std::erase(entries, url.string());
+        return true;
+    });
 }
 
 std::vector<Path> ScanFolderStore::loadScanFolders(const FileAccessProvider& access) const {

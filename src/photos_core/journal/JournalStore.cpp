@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view recordEnding = ".json";
 constexpr std::string_view outcomesEnding = ".outcomes";
+/// A record lists a few hundred bytes for each photo or file of its job or plan, and the outcomes file
+/// one line for each: this holds jobs of half a million items.
+constexpr std::int64_t largestRecordFile = std::int64_t{256} << 20;
 
 template <class Record>
 constexpr std::string_view prefixOf{};
@@ -71,10 +74,16 @@ void foldOutcomes(std::string_view lines, BackupJob& job) {
 
 template <class Record>
 std::optional<Record> read(const JournalStore& journal, std::string_view name) {
-    std::optional<Record> record = decodeJson(readStoredJson(journal.fileOf(name)), decoded<Record>);
+    std::optional<Record> record =
+        decodeJson(readStoredJson(journal.fileOf(name), largestRecordFile), decoded<Record>);
     if constexpr (std::is_same_v<Record, BackupJob>) {
-        if (record)
-            foldOutcomes(readStoredText(journal.outcomesFileOf(name)).value_or(""), *record);
+        try {
+            if (record)
+                foldOutcomes(readStoredText(journal.outcomesFileOf(name), largestRecordFile).value_or(""),
+                             *record);
+        } catch (const std::bad_alloc&) {
+            // The job stands without them, as if they had been lost to a crash.
+        }
     }
     return record;
 }

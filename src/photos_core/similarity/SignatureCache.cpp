@@ -12,6 +12,8 @@ namespace pebblenix {
 namespace {
 
 constexpr std::size_t entryFields = 5;
+/// An entry takes about its asset's id and 50 bytes: this holds a million photos.
+constexpr std::int64_t largestCacheFile = std::int64_t{128} << 20;
 
 bool isEntry(const Json& json) {
     const auto isChannel = [](const Json& value) { return value.is_number_unsigned() && value <= 0xFFU; };
@@ -22,15 +24,20 @@ bool isEntry(const Json& json) {
 } // namespace
 
 SignatureCache::SignatureCache(std::optional<Path> file) : file_(std::move(file)) {
-    const std::optional<Json> stored = file_ ? readStoredJson(*file_) : std::nullopt;
+    const std::optional<Json> stored = file_ ? readStoredJson(*file_, largestCacheFile) : std::nullopt;
     if (!stored || !stored->is_object())
         return;
-    entries_.reserve(stored->size());
-    for (const auto& [id, entry] : stored->get_ref<const Json::object_t&>()) {
-        if (!isEntry(entry))
-            continue;
-        entries_[{id}] = {.modifiedAt = Date(Date::duration(entry[0].get<std::int64_t>())),
-                          .signature = {.hash = entry[1], .averageColor = {entry[2], entry[3], entry[4]}}};
+    try {
+        entries_.reserve(stored->size());
+        for (const auto& [id, entry] : stored->get_ref<const Json::object_t&>()) {
+            if (!isEntry(entry))
+                continue;
+            entries_[{id}] = {
+                .modifiedAt = Date(Date::duration(entry[0].get<std::int64_t>())),
+                .signature = {.hash = entry[1], .averageColor = {entry[2], entry[3], entry[4]}}};
+        }
+    } catch (const std::bad_alloc&) {
+        entries_.clear();
     }
 }
 
