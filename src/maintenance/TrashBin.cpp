@@ -28,7 +28,7 @@ TrashOutcome deleteEntry(const TrashedItem& item, const Trash& trash) {
     if (stampOf(*folder, item.url.name()) != item.stamp)
         return TrashOutcome::skipped("이미 휴지통에 없습니다.");
     try {
-        folder->remove(item.url.name());
+        folder->remove(item.url.name(), item.stamp.file);
         return TrashOutcome::deleted();
     } catch (const FileError& error) {
         return TrashOutcome::failed(TrashExecutor::failureMessage(error));
@@ -74,7 +74,7 @@ std::optional<TrashTotals> TrashBin::wholeTrashTotals(const std::stop_token& sto
     TrashTotals totals;
     for (const TrashFolder& root : trashRoots) {
         try {
-            totals.count += std::ssize(listDirectory(root.files()));
+            totals.count += std::ssize(root.entries());
             totals.bytes = addBytes(totals.bytes, allocatedBytes(root.files(), stop).bytes);
         } catch (const FileError& error) {
             if (!error.isMissing())

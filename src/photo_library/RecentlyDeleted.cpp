@@ -4,10 +4,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Trash.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
-
 namespace pebblenix {
 namespace {
 
@@ -17,14 +13,12 @@ constexpr std::chrono::hours arrivalMargin{26};
 } // namespace
 
 RecentlyDeleted::RecentlyDeleted(const Path& library)
-    : root_(library / recentlyDeletedFolderName), folder_(root_, library) {}
+    : folder_(library / recentlyDeletedFolderName, library) {}
 
-void RecentlyDeleted::putAll(const std::vector<Path>& files) const {
-    if (leadsElsewhere())
-        throw FileError(ENOTDIR, root_);
+void RecentlyDeleted::putAll(const std::vector<HeldItem>& files) const {
     std::vector<Path> entries;
     try {
-        for (const Path& file : files)
+        for (const HeldItem& file : files)
             entries.push_back(folder_.put(file));
     } catch (const FileError&) {
         if (!entries.empty() && !takeBack(entries.front(), files.front()))
@@ -35,9 +29,10 @@ void RecentlyDeleted::putAll(const std::vector<Path>& files) const {
     }
 }
 
-bool RecentlyDeleted::takeBack(const Path& entry, const Path& original) const {
+bool RecentlyDeleted::takeBack(const Path& entry, const HeldItem& original) const {
     try {
-        folder_.restore(entry.name(), HeldItem::below(root_.parent(), original));
+        // Into the folder that it left, whatever has become of that folder's path.
+        folder_.restore(entry.name(), original);
         return true;
     } catch (const FileError&) {
         return false;
@@ -45,31 +40,31 @@ bool RecentlyDeleted::takeBack(const Path& entry, const Path& original) const {
 }
 
 void RecentlyDeleted::purge(Date now) const {
-    if (leadsElsewhere())
+    std::vector<std::string> names;
+    try {
+        names = folder_.entries();
+    } catch (const FileError&) {
         return;
-    for (const std::string& name : tryListDirectory(folder_.files()).value_or(std::vector<std::string>())) {
+    }
+    for (const std::string& name : names) {
         try {
-            if (hasExpired(name, now))
-                folder_.remove(name);
+            if (const auto expired = expiredEntry(name, now))
+                folder_.remove(name, *expired);
         } catch (const FileError&) {
         }
     }
 }
 
-bool RecentlyDeleted::leadsElsewhere() const {
-    return std::ranges::any_of(std::array{root_, folder_.files(), root_ / "info"}, [](const Path& path) {
-        return itemExists(path) && !isDirectory(path, FollowLink::no);
-    });
-}
-
-bool RecentlyDeleted::hasExpired(const std::string& name, Date now) const {
+std::optional<FileID> RecentlyDeleted::expiredEntry(const std::string& name, Date now) const {
     const FileStatus status = fileStatus(folder_.files() / name);
     const Date arrivedAt = FileVersion::of(status).statusChangedAt();
     if (!status.isRegular() || now < arrivedAt + keptFor)
-        return false;
+        return std::nullopt;
     // A record outlives a photo that was dragged back out; a later file of that name is not what it recorded.
     const auto record = folder_.info(name);
-    return record && now >= record->deletedAt + keptFor && arrivedAt <= record->deletedAt + arrivalMargin;
+    if (!record || now < record->deletedAt + keptFor || arrivedAt > record->deletedAt + arrivalMargin)
+        return std::nullopt;
+    return status.id;
 }
 
 } // namespace pebblenix

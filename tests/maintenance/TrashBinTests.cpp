@@ -3,6 +3,7 @@
 #include "maintenance/TrashBin.h"
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
+#include "support/LinkSwap.h"
 #include "support/Privileges.h"
 #include "support/TemporaryHome.h"
 
@@ -57,6 +58,34 @@ TEST_F(TrashBinTest, DeletesWhatPebblenixMovedAndLeavesTheRest) {
     EXPECT_THAT(listDirectory(files.parent() / "info"), ElementsAre(".theirs.trashinfo"));
     EXPECT_EQ(contentOf(home / "kept/file"), "behind a link");
     EXPECT_TRUE(bin.movedItems().empty());
+}
+
+// Another folder holds files of the same names as the Trash's entries.
+TEST_F(TrashBinTest, TheTrashSwappedForALinkWhileDeletingLeavesWhatTheLinkLeadsTo) {
+    for (int i = 0; i < 1000; ++i) {
+        home.write("Documents/" + std::to_string(i), "private");
+        bin.trash.put(home.write("doomed/" + std::to_string(i)));
+    }
+    home.write("Documents/ours", "private");
+    trashByPebblenix(home.write("ours"));
+    const auto documents = filesBelow(home / "Documents");
+    {
+        const SwapForLink swap(FileOperation::remove, files, home / "Documents", files);
+        EXPECT_EQ(bin.deletePermanently(bin.movedItems()).deleted, 1);
+        EXPECT_TRUE(swap.isSwapped());
+    }
+    const Path movedAside(files.string() + ".moved");
+    EXPECT_FALSE(itemExists(movedAside / "ours"));
+    removeItem(files);
+    moveItem(movedAside, files);
+    {
+        const LinkSwapper swapper(files, home / "Documents");
+        for (int attempt = 0; attempt < 5; ++attempt)
+            bin.emptyTrash();
+    }
+    EXPECT_FALSE(bin.emptyTrash());
+    EXPECT_EQ(filesBelow(home / "Documents"), documents);
+    EXPECT_THAT(bin.trash.homeFolder().entries(), testing::IsEmpty());
 }
 
 TEST_F(TrashBinTest, AForgedJournalReachesNothingOutsideTheTrash) {

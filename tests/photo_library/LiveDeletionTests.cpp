@@ -4,6 +4,7 @@
 #include "photos_core/cleanup/CleanupReconciler.h"
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
+#include "support/LinkSwap.h"
 
 #include <csignal>
 
@@ -13,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
+using testing::Pair;
 
 /// Three Live Photos.
 class LiveDeletion : public LiveLibrary {
@@ -158,6 +160,33 @@ TEST_F(LiveDeletion, PurgesAfterThirtyDaysWhatItRecordedAndNothingElse) {
     EXPECT_THAT(recentlyDeletedFiles(),
                 ElementsAre(Key("album/a.jpg"), Key("came later.jpg"), Key("unrecorded.jpg")));
     EXPECT_EQ(libraryFiles().size(), 4U);
+}
+
+TEST_F(LiveDeletion, AFolderSwappedForALinkWhileMovingOrPurgingLeavesWhatTheLinkLeadsTo) {
+    writeLivePhoto("album/d", 3);
+    for (const char* name : {"d.jpg", "d.mov", "a.jpg"})
+        writeFile(home / "private" / name, "private");
+    load();
+    approved = {asset("album/d.jpg")};
+    {
+        const SwapForLink swap(FileOperation::move, pictures / "album", home / "private", recentlyDeleted);
+        EXPECT_THAT(deletedIn(deleteApproved()), ElementsAre("album/d.jpg"));
+        EXPECT_TRUE(swap.isSwapped());
+    }
+    EXPECT_THAT(recentlyDeletedFiles(), ElementsAre(Key("d.jpg"), Key("d.mov")));
+    approved = {asset("a.jpg")};
+    deleteApproved();
+    const std::size_t due = recentlyDeletedFiles().size();
+    {
+        const SwapForLink swap(FileOperation::remove, recentlyDeleted / "files", home / "private",
+                               recentlyDeleted);
+        RecentlyDeleted(pictures).purge(currentDate() + 2 * RecentlyDeleted::keptFor);
+        EXPECT_TRUE(swap.isSwapped());
+    }
+    // The deletion under way went on in the folder that was opened; the next entries met the link.
+    EXPECT_EQ(filesBelow(recentlyDeleted / "files.moved").size(), due - 1);
+    EXPECT_THAT(filesBelow(home / "private"),
+                ElementsAre(Pair("a.jpg", "private"), Pair("d.jpg", "private"), Pair("d.mov", "private")));
 }
 
 TEST_F(LiveDeletion, NeitherFillsNorPurgesAFolderThatALinkLeadsTo) {
