@@ -18,7 +18,9 @@ MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop) {
             size.bytes = addBytes(size.bytes, file->allocatedSize);
     };
     try {
-        FileScanner::scan(folder, count, stop);
+        FileScanner::enumerate(OpenFolder::open(folder, FollowLink::no), {}, count, stop);
+    } catch (const FileError&) {
+        size.isComplete = false;
     } catch (const ScanError&) {
         size.isComplete = false;
     }

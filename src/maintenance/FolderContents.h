@@ -13,7 +13,8 @@ struct MeasuredSize {
     bool isComplete = true;
 };
 
-/// The space that the files below `folder` take, a file with several names counted once. Never fails.
+/// The space that the files below `folder` take, a file with several names counted once. A link in the
+/// folder's place is not followed, nor any below it. Never fails.
 MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop = {});
 
 /// The names of all entries in byte order; none when the folder cannot be listed.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 
 #include <fcntl.h>
 
@@ -16,6 +15,11 @@ namespace {
 /// How far reading may run ahead of delivery, in entries, and how many of them a folder itself counts for.
 constexpr std::size_t readAheadEntries = 16384;
 constexpr std::size_t entriesPerFolder = 64;
+/// How many folders of one walk keep their descriptor open for their sub-folders that wait to be read. In a
+/// tree deeper than this with folders waiting on every level, the least recently used are opened again.
+constexpr std::size_t keptDescriptors = 32;
+/// How many of the folders that a read opens again on its way it keeps open, at most.
+constexpr std::size_t keptOnTheWay = 4;
 
 FileStatus statusOf(const Descriptor& folder, const Path& path) {
     const auto status = tryFileStatusAt(folder.get(), "");
@@ -38,9 +42,41 @@ std::vector<DirectoryEntry> readEntries(const Descriptor& folder, const Path& pa
     return entries;
 }
 
-DirectoryListing readOpenFolder(const Descriptor& folder, const Path& path, const std::stop_token& stop) {
-    return {.path = path, .status = statusOf(folder, path), .entries = readEntries(folder, path, stop)};
+struct OpenedFolder {
+    Descriptor descriptor;
+    FileStatus status;
+};
+
+/// The folder `name` of the open folder `parent`, which must be no link. Throws `FileError`.
+OpenedFolder openFolderAt(int parent, const char* name, const Path& path) {
+    Descriptor folder(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder)
+        throw FileError(errno, path);
+    const FileStatus status = statusOf(folder, path);
+    return {std::move(folder), status};
 }
+
+/// The folder `name` of `parent` that was listed with `listed`: the same folder, on the same mount.
+OpenedFolder openListedFolder(int parent, const std::string& name, const FileStatus& listed,
+                              const Path& path) {
+    FileHook::announce(FileOperation::open, path);
+    OpenedFolder folder = openFolderAt(parent, name.c_str(), path);
+    if (folder.status.id != listed.id || folder.status.mountID != listed.mountID)
+        throw FileError(ENOENT, path);
+    return folder;
+}
+
+/// A folder of the walk whose sub-folders wait to be read; they are opened from its descriptor. Its own
+/// parent is kept, so that the descriptor can be opened again after it was closed to keep few open.
+struct WalkedFolder {
+    std::shared_ptr<WalkedFolder> parent;
+    Path path;
+    FileStatus status;
+    /// These three are guarded by the pool's lock.
+    std::shared_ptr<const Descriptor> descriptor;
+    std::size_t waitingSubfolders = 0;
+    std::uint64_t lastUse = 0;
+};
 
 /// The state of a queued folder is kept beside it rather than in it, so that looking along the queue under
 /// the pool's lock reads one array instead of a folder in every cache line.
@@ -48,6 +84,8 @@ struct QueuedFolder {
     enum class State { waiting, reading, read };
 
     std::unique_ptr<DirectoryListing> listing;
+    /// While it waits: the folder that listed it.
+    std::shared_ptr<WalkedFolder> parent;
     State state = State::waiting;
     /// Once read.
     std::size_t entryCount = 0;
@@ -55,15 +93,70 @@ struct QueuedFolder {
 
 using FolderQueue = std::vector<QueuedFolder>;
 
+/// How a waiting folder is reached: from an open descriptor, through the folders below it whose descriptors
+/// were closed, in order.
+struct Route {
+    std::shared_ptr<const Descriptor> start;
+    std::vector<WalkedFolder*> closed;
+    /// For the last of `closed`, as far as they are to be kept.
+    std::vector<std::shared_ptr<const Descriptor>> reopened;
+};
+
 } // namespace
+
+std::shared_ptr<const OpenFolder> OpenFolder::open(const Path& path, FollowLink follow) {
+    Descriptor folder = openDirectory(path, follow);
+    const FileStatus status = statusOf(folder, path);
+    return std::make_shared<const OpenFolder>(Opened{}, path, std::move(folder), status);
+}
+
+OpenFolder::OpenFolder(Opened, Path path, Descriptor descriptor, const FileStatus& status)
+    : path_(std::move(path)), descriptor_(std::move(descriptor)), status_(status) {}
+
+std::shared_ptr<const OpenFolder> OpenFolder::openSubfolder(const DirectoryEntry& entry) const {
+    Path path = path_ / entry.name;
+    if (!entry.status || !entry.status->isDirectory())
+        throw FileError(ENOTDIR, path);
+    OpenedFolder folder = openListedFolder(descriptor_.get(), entry.name, *entry.status, path);
+    return std::make_shared<const OpenFolder>(Opened{}, std::move(path), std::move(folder.descriptor),
+                                              folder.status);
+}
+
+std::shared_ptr<const OpenFolder> OpenFolder::openBelow(std::string_view relative) const {
+    Path path = path_ / relative;
+    FileHook::announce(FileOperation::open, path);
+    OpenedFolder folder = openFolderAt(descriptor_.get(), ".", path_);
+    const Path names(std::string{relative});
+    for (const std::string_view name : names.components()) {
+        if (!isPlainName(name))
+            throw FileError(EINVAL, path);
+        folder = openFolderAt(folder.descriptor.get(), std::string(name).c_str(), path);
+        if (folder.status.mountID != status_.mountID)
+            throw FileError(EXDEV, path);
+    }
+    return std::make_shared<const OpenFolder>(Opened{}, std::move(path), std::move(folder.descriptor),
+                                              folder.status);
+}
+
+DirectoryListing OpenFolder::read(const std::stop_token& stop) const {
+    // A listing reads on from where the last one ended, so each reads through a descriptor of its own.
+    const Descriptor folder(::openat(descriptor_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        throw FileError(errno, path_);
+    return {.path = path_, .status = status_, .entries = readEntries(folder, path_, stop)};
+}
 
 class DirectoryEnumerator::Walk final : public ReadAheadPool::Client {
 public:
-    Walk(const Path& root, EnumerationOptions options)
-        : rootPath_(root), root_(openDirectory(root, FollowLink::yes)), options_(std::move(options)),
+    Walk(const std::shared_ptr<const OpenFolder>& root, EnumerationOptions options)
+        : options_(std::move(options)),
           pool_(options_.pool ? options_.pool : std::make_shared<ReadAheadPool>()) {
-        auto listing = std::make_unique<DirectoryListing>(readOpenFolder(root_, root, options_.stop));
-        queue_ = foldersToEnter(*listing);
+        auto listing = std::make_unique<DirectoryListing>(root->read(options_.stop));
+        auto top = std::make_shared<WalkedFolder>(
+            WalkedFolder{.path = root->path(),
+                         .status = root->status(),
+                         .descriptor = std::shared_ptr<const Descriptor>(root, &root->descriptor())});
+        queue_ = foldersToEnter(*listing, top);
         queue_.push_back({.listing = std::move(listing), .state = QueuedFolder::State::read});
         const auto lock = pool_->lock();
         pool_->add(*this);
@@ -97,11 +190,17 @@ public:
 
         // The queue may move while the lock is released, but the listing stays where it is.
         DirectoryListing& listing = *folder->listing;
+        const std::shared_ptr<WalkedFolder> parent = std::move(folder->parent);
+        Route route = routeTo(*parent);
         lock.unlock();
-        read(listing);
-        FolderQueue subfolders = foldersToEnter(listing);
+        std::shared_ptr<WalkedFolder> walked = read(listing, parent, route);
+        FolderQueue subfolders = walked ? foldersToEnter(listing, walked) : FolderQueue();
         lock.lock();
 
+        keepReopened(route);
+        release(*parent);
+        if (!subfolders.empty())
+            keep(*walked, walked->descriptor);
         const auto place = std::find_if(queue_.rbegin(), queue_.rend(),
                                         [&](const auto& queued) { return queued.listing.get() == &listing; });
         place->state = QueuedFolder::State::read;
@@ -137,51 +236,115 @@ private:
         return nullptr;
     }
 
-    void read(DirectoryListing& listing) const {
+    /// Reads a folder from its parent's descriptor. Gives the folder, open, when it was read.
+    std::shared_ptr<WalkedFolder> read(DirectoryListing& listing, const std::shared_ptr<WalkedFolder>& parent,
+                                       Route& route) const {
         try {
-            listing.entries = readEntries(open(listing), listing.path, options_.stop);
+            std::shared_ptr<const Descriptor> at = reopen(route);
+            OpenedFolder folder =
+                openListedFolder(at->get(), std::string(listing.path.name()), listing.status, listing.path);
+            at.reset();
+            listing.entries = readEntries(folder.descriptor, listing.path, options_.stop);
+            return std::make_shared<WalkedFolder>(
+                WalkedFolder{.parent = parent,
+                             .path = listing.path,
+                             .status = listing.status,
+                             .descriptor = std::make_shared<const Descriptor>(std::move(folder.descriptor))});
         } catch (const FileError& error) {
             listing.error = error.code();
+            route.reopened.clear();
+            return nullptr;
         }
     }
 
-    /// Opens from the root, so that a deep tree holds no descriptor for each level. Should a folder on the
-    /// way have become a link, what opens is not the folder that was listed, and is refused.
-    Descriptor open(const DirectoryListing& listing) const {
-        const Path& path = listing.path;
-        if (path.string().size() >= PATH_MAX)
-            throw FileError(ENAMETOOLONG, path);
-        FileHook::announce(FileOperation::open, path);
-        Descriptor folder(::openat(root_.get(), path.relativeTo(rootPath_).data(),
-                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!folder)
-            throw FileError(errno, path);
-        if (statusOf(folder, path).id != listing.status.id)
-            throw FileError(ENOENT, path);
-        return folder;
+    /// The descriptor of the end of the route. Throws `FileError` when a folder on it is no longer there.
+    static std::shared_ptr<const Descriptor> reopen(Route& route) {
+        std::shared_ptr<const Descriptor> at = std::move(route.start);
+        const std::size_t firstKept = route.closed.size() - std::min(route.closed.size(), keptOnTheWay);
+        for (std::size_t step = 0; step < route.closed.size(); ++step) {
+            const WalkedFolder& folder = *route.closed[step];
+            at = std::make_shared<const Descriptor>(
+                openListedFolder(at->get(), std::string(folder.path.name()), folder.status, folder.path)
+                    .descriptor);
+            if (step >= firstKept)
+                route.reopened.push_back(at);
+        }
+        return at;
     }
 
-    FolderQueue foldersToEnter(const DirectoryListing& parent) const {
+    /// Needs the lock.
+    Route routeTo(WalkedFolder& folder) {
+        Route route;
+        WalkedFolder* open = &folder;
+        for (; !open->descriptor; open = open->parent.get())
+            route.closed.push_back(open);
+        open->lastUse = ++uses_;
+        route.start = open->descriptor;
+        std::ranges::reverse(route.closed);
+        return route;
+    }
+
+    /// Needs the lock.
+    void keepReopened(const Route& route) {
+        const std::size_t skipped = route.closed.size() - route.reopened.size();
+        for (std::size_t kept = 0; kept < route.reopened.size(); ++kept) {
+            WalkedFolder& folder = *route.closed[skipped + kept];
+            if (!folder.descriptor && folder.waitingSubfolders > 0)
+                keep(folder, route.reopened[kept]);
+        }
+    }
+
+    /// Needs the lock. Closes the least recently used descriptor beyond the bound.
+    void keep(WalkedFolder& folder, std::shared_ptr<const Descriptor> descriptor) {
+        folder.descriptor = std::move(descriptor);
+        folder.lastUse = ++uses_;
+        held_.push_back(&folder);
+        if (held_.size() > keptDescriptors) {
+            const auto oldest = std::ranges::min_element(
+                held_, [](const WalkedFolder* a, const WalkedFolder* b) { return a->lastUse < b->lastUse; });
+            (*oldest)->descriptor.reset();
+            held_.erase(oldest);
+        }
+    }
+
+    /// Needs the lock. One sub-folder of `folder` was opened, or could not be. The root's descriptor stays
+    /// open, since every route starts there at the latest.
+    void release(WalkedFolder& folder) {
+        if (--folder.waitingSubfolders == 0 && folder.parent) {
+            folder.descriptor.reset();
+            std::erase(held_, &folder);
+        }
+    }
+
+    FolderQueue foldersToEnter(const DirectoryListing& listing,
+                               const std::shared_ptr<WalkedFolder>& folder) const {
         FolderQueue folders;
-        for (auto entry = parent.entries.rbegin(); entry != parent.entries.rend(); ++entry) {
-            if (parent.isSubfolder(*entry) && (!options_.shouldEnter || options_.shouldEnter(parent, *entry)))
+        for (auto entry = listing.entries.rbegin(); entry != listing.entries.rend(); ++entry) {
+            if (listing.isSubfolder(*entry) &&
+                (!options_.shouldEnter || options_.shouldEnter(listing, *entry)))
                 folders.push_back({.listing = std::make_unique<DirectoryListing>(DirectoryListing{
-                                       .path = parent.path / entry->name, .status = *entry->status})});
+                                       .path = listing.path / entry->name, .status = *entry->status}),
+                                   .parent = folder});
         }
+        folder->waitingSubfolders = folders.size();
         return folders;
     }
 
-    const Path rootPath_;
-    const Descriptor root_;
     const EnumerationOptions options_;
     const std::shared_ptr<ReadAheadPool> pool_;
     /// All known folders that are not yet delivered; the last is due next.
     FolderQueue queue_;
     std::size_t readsInProgress_ = 0;
     std::condition_variable_any folderRead_;
+    /// The folders below the root whose descriptors are open, never more than `keptDescriptors`.
+    std::vector<WalkedFolder*> held_;
+    std::uint64_t uses_ = 0;
 };
 
 DirectoryEnumerator::DirectoryEnumerator(const Path& root, EnumerationOptions options)
+    : DirectoryEnumerator(OpenFolder::open(root), std::move(options)) {}
+
+DirectoryEnumerator::DirectoryEnumerator(std::shared_ptr<const OpenFolder> root, EnumerationOptions options)
     : walk_(std::make_unique<Walk>(root, std::move(options))) {}
 
 DirectoryEnumerator::~DirectoryEnumerator() = default;
@@ -191,7 +354,7 @@ std::optional<DirectoryListing> DirectoryEnumerator::next() {
 }
 
 DirectoryListing readDirectory(const Path& folder) {
-    return readOpenFolder(openDirectory(folder, FollowLink::yes), folder, {});
+    return OpenFolder::open(folder)->read();
 }
 
 } // namespace pebblenix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Descriptor.h"
 #include "platform/FileStatus.h"
 
 #include <functional>
@@ -31,6 +32,37 @@ struct DirectoryListing {
     }
 };
 
+/// A folder held open. What lies below it is opened from its descriptor, one name at a time and with no link
+/// followed, so that a link put in the place of a folder on the way leads nowhere, however long the path.
+/// Usable from any thread.
+class OpenFolder {
+    struct Opened {};
+
+public:
+    /// The folder at `path`, which may be a link to one only when `follow` says so. Throws `FileError`.
+    static std::shared_ptr<const OpenFolder> open(const Path& path, FollowLink follow = FollowLink::yes);
+    OpenFolder(Opened, Path path, Descriptor descriptor, const FileStatus& status);
+
+    /// The sub-folder `entry` of a listing of this folder, if it still is the folder that was listed: not a
+    /// link, nor another folder or mount put in its place since. Throws `FileError`, with `ENOENT` for
+    /// another folder.
+    std::shared_ptr<const OpenFolder> openSubfolder(const DirectoryEntry& entry) const;
+    /// The folder that `relative` names below this one, reached through folders of this folder's mount
+    /// alone, with no link followed. Throws `FileError`, with `EXDEV` for another mount on the way.
+    std::shared_ptr<const OpenFolder> openBelow(std::string_view relative) const;
+    /// Its entries, each examined through the descriptor. Throws `FileError`.
+    DirectoryListing read(const std::stop_token& stop = {}) const;
+
+    const Path& path() const { return path_; }
+    const FileStatus& status() const { return status_; }
+    const Descriptor& descriptor() const { return descriptor_; }
+
+private:
+    Path path_;
+    Descriptor descriptor_;
+    FileStatus status_;
+};
+
 struct EnumerationOptions {
     /// Decides whether a sub-folder is read; without it all are. It is called ahead of the walk, on
     /// several threads at once, and must not throw.
@@ -42,12 +74,15 @@ struct EnumerationOptions {
 };
 
 /// Walks a tree folder by folder, depth first and parents first, while other threads read ahead. Only the
-/// root may be a link: below it no link is followed and no other mount entered. A folder whose path is
-/// too long for the system is delivered with an error. For use by one thread.
+/// root may be a link: below it each folder is opened from its parent's descriptor, no link is followed and
+/// no other mount entered, so paths of any length are read. A folder that is no longer the one its parent
+/// listed is delivered with an error. It holds a bounded number of descriptors. For use by one thread.
 class DirectoryEnumerator {
 public:
     /// Throws `FileError` when the root is no folder or cannot be read.
     explicit DirectoryEnumerator(const Path& root, EnumerationOptions options = {});
+    /// Walks from a folder that is already open. Throws `FileError` when it cannot be read.
+    explicit DirectoryEnumerator(std::shared_ptr<const OpenFolder> root, EnumerationOptions options = {});
     ~DirectoryEnumerator();
 
     /// The next folder, beginning with the root; nothing at the end and after a stop.

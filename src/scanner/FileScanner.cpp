@@ -5,17 +5,19 @@
 namespace pebblenix {
 namespace {
 
-DirectoryEnumerator enumeratorFor(const Path& root, const FileScanner::Options& options,
+DirectoryEnumerator enumeratorFor(std::shared_ptr<const OpenFolder> root, const FileScanner::Options& options,
                                   const std::stop_token& stop) {
     const auto shouldEnter = [shallow = options.shallow, wanted = options.shouldEnter](
                                  const DirectoryListing& parent, const DirectoryEntry& folder) {
         return !shallow && !FileScanner::isCloudStorage(parent.path, folder.name) &&
                (!wanted || wanted(parent, folder));
     };
+    const Path path = root->path();
     try {
-        return DirectoryEnumerator(root, {.shouldEnter = shouldEnter, .stop = stop, .pool = options.pool});
+        return DirectoryEnumerator(std::move(root),
+                                   {.shouldEnter = shouldEnter, .stop = stop, .pool = options.pool});
     } catch (const FileError&) {
-        throw ScanError(root);
+        throw ScanError(path);
     }
 }
 
@@ -47,8 +49,19 @@ void FileScanner::scan(const Path& root, const EventHandler& onEvent, const std:
 
 void FileScanner::enumerate(const Path& root, const Options& options, const EventHandler& onEvent,
                             const std::stop_token& stop) {
+    std::shared_ptr<const OpenFolder> folder;
+    try {
+        folder = OpenFolder::open(root);
+    } catch (const FileError&) {
+        throw ScanError(root);
+    }
+    enumerate(std::move(folder), options, onEvent, stop);
+}
+
+void FileScanner::enumerate(std::shared_ptr<const OpenFolder> root, const Options& options,
+                            const EventHandler& onEvent, const std::stop_token& stop) {
     const auto seen = options.seen ? options.seen : std::make_shared<SeenFileIDs>();
-    DirectoryEnumerator enumerator = enumeratorFor(root, options, stop);
+    DirectoryEnumerator enumerator = enumeratorFor(std::move(root), options, stop);
     while (const auto folder = enumerator.next()) {
         if (folder->error != 0)
             onEvent(SkippedItem{.path = folder->path, .reason = describeError(folder->error)});

@@ -74,6 +74,9 @@ public:
     static void scan(const Path& root, const EventHandler& onEvent, const std::stop_token& stop = {});
     static void enumerate(const Path& root, const Options& options, const EventHandler& onEvent,
                           const std::stop_token& stop);
+    /// The same from a folder held open, whose path the events continue.
+    static void enumerate(std::shared_ptr<const OpenFolder> root, const Options& options,
+                          const EventHandler& onEvent, const std::stop_token& stop);
 
     /// Whether the entry `name` of `parent` holds files that reading would fetch from the network.
     static bool isCloudStorage(const Path& parent, std::string_view name);

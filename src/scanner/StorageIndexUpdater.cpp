@@ -53,21 +53,17 @@ bool isCovered(Path path, const std::unordered_set<Path>& trees) {
     return true;
 }
 
-/// Whether a scan of `root` would try to read `folder`: it is there, and neither a link, cloud storage nor
+/// Whether `code` says that a folder is not where a scan would find it: it is gone, or a link, a file or
 /// another mount lies on the way.
-bool isReachedByScan(const Path& folder, const Path& root) {
-    const auto top = tryFileStatus(root, FollowLink::yes);
-    if (!top || !top->isDirectory())
-        return false;
-    for (Path step = folder; step.liesBelow(root); step = step.parent()) {
-        if (FileScanner::isCloudStorage(step.parent(), step.name()))
-            return false;
-        const auto status = tryFileStatus(step);
-        if (status ? !status->isDirectory() || status->mountID != top->mountID : errno == ENOENT)
-            return false;
-    }
-    return true;
+bool isUnreachable(int code) {
+    return code == ENOENT || code == ENOTDIR || code == ELOOP || code == EXDEV;
 }
+
+/// A folder as a scan would reach it, or the `errno` value for which it cannot.
+struct ReachedFolder {
+    std::shared_ptr<const OpenFolder> folder;
+    int error = 0;
+};
 
 class Update {
 public:
@@ -77,12 +73,13 @@ public:
         throwIfStopped(stop_);
         if (isCovered(folder, settledTrees_))
             return;
-        if (!isReachedByScan(folder, *builder_.index().rootContaining(folder)))
+        const ReachedFolder reached = reach(folder);
+        if (isUnreachable(reached.error))
             removeTree(folder);
         else if (isRecursive || !isKnown(folder))
-            rescanTree(folder);
+            rescanTree(folder, reached.folder);
         else
-            rescanFolder(folder);
+            rescanFolder(folder, reached.folder);
     }
 
     StorageIndex finish() && { return std::move(builder_).finish(); }
@@ -103,12 +100,35 @@ private:
         settledTrees_.insert(folder);
     }
 
-    void rescanTree(const Path& folder) {
+    /// Opens the folder from its root one name at a time, as a scan would reach it: through folders of the
+    /// root's mount alone, no link and no cloud storage.
+    ReachedFolder reach(const Path& folder) {
+        const Path& root = *builder_.index().rootContaining(folder);
+        for (Path step = folder; step.liesBelow(root); step = step.parent()) {
+            if (FileScanner::isCloudStorage(step.parent(), step.name()))
+                return {.error = ENOENT};
+        }
+        try {
+            std::shared_ptr<const OpenFolder>& top = openRoots_[root];
+            if (!top)
+                top = OpenFolder::open(root);
+            return {.folder = folder == root ? top : top->openBelow(folder.relativeTo(root))};
+        } catch (const FileError& error) {
+            return {.error = error.code()};
+        }
+    }
+
+    /// Without `opened`, the folder could not be opened, and counts as skipped.
+    void rescanTree(const Path& folder, std::shared_ptr<const OpenFolder> opened) {
         removeTree(folder);
         builder_.ensureFolder(folder);
+        if (!opened) {
+            ++builder_.ensureFolder(folder).skipped;
+            return;
+        }
         try {
             FileScanner::enumerate(
-                folder, {.seen = seenFor(folder), .pool = pool_},
+                std::move(opened), {.seen = seenFor(folder), .pool = pool_},
                 [this](ScanEvent&& event) { builder_.add(event); }, stop_);
         } catch (const ScanError&) {
             ++builder_.ensureFolder(folder).skipped;
@@ -116,30 +136,46 @@ private:
         throwIfStopped(stop_);
     }
 
-    void rescanFolder(const Path& folder) {
-        const std::set<Path> present = rebuildEntry(folder);
+    void rescanFolder(const Path& folder, const std::shared_ptr<const OpenFolder>& opened) {
+        const std::vector<DirectoryEntry> present = rebuildEntry(folder, opened);
+        std::unordered_set<std::string_view> names;
+        for (const DirectoryEntry& subfolder : present)
+            names.insert(subfolder.name);
         for (const Path& known : builder_.subfolders(folder)) {
-            if (!present.contains(known))
+            if (!names.contains(known.name()))
                 removeTree(known);
         }
-        for (const Path& subfolder : present) {
-            if (!isKnown(subfolder))
-                rescanTree(subfolder);
+        for (const DirectoryEntry& subfolder : present) {
+            const Path path = folder / subfolder.name;
+            if (isKnown(path))
+                continue;
+            try {
+                rescanTree(path, opened->openSubfolder(subfolder));
+            } catch (const FileError& error) {
+                // One that became a link or another folder since the listing is not there to be read.
+                if (!isUnreachable(error.code()))
+                    rescanTree(path, nullptr);
+            }
         }
     }
 
     /// Gives the sub-folders that a scan would enter.
-    std::set<Path> rebuildEntry(const Path& folder) {
+    std::vector<DirectoryEntry> rebuildEntry(const Path& folder,
+                                             const std::shared_ptr<const OpenFolder>& opened) {
         builder_.ensureFolder(folder) = {};
-        std::set<Path> subfolders;
+        std::vector<DirectoryEntry> subfolders;
+        if (!opened) {
+            ++builder_.ensureFolder(folder).skipped;
+            return subfolders;
+        }
         try {
-            const DirectoryListing listing = readDirectory(folder);
+            DirectoryListing listing = opened->read(stop_);
             SeenFileIDs& seen = *seenFor(folder);
-            for (const DirectoryEntry& entry : listing.entries) {
+            for (DirectoryEntry& entry : listing.entries) {
                 if (const auto event = FileScanner::eventFor(folder, entry, seen))
                     builder_.add(*event);
                 else if (listing.isSubfolder(entry))
-                    subfolders.insert(folder / entry.name);
+                    subfolders.push_back(std::move(entry));
             }
         } catch (const FileError&) {
             ++builder_.ensureFolder(folder).skipped;
@@ -151,6 +187,7 @@ private:
     const std::stop_token stop_;
     const std::shared_ptr<ReadAheadPool> pool_ = std::make_shared<ReadAheadPool>();
     std::map<Path, std::shared_ptr<SeenFileIDs>> seenByRoot_;
+    std::map<Path, std::shared_ptr<const OpenFolder>> openRoots_;
     /// Those removed or read whole, below which no change needs another look.
     std::unordered_set<Path> settledTrees_;
 };

@@ -18,30 +18,18 @@ constexpr std::size_t batchCredits = 48;
 constexpr std::size_t eventsPerBatch = 512;
 constexpr std::int64_t filesPerProgressReport = 500;
 
-struct Job {
-    Path root;
-    bool shallow = false;
-};
-
-/// One job for the root's own entries and one for each sub-folder; none when the root cannot be read.
-std::vector<Job> makeJobs(const Path& root) {
-    try {
-        const DirectoryListing listing = readDirectory(root);
-        std::vector<Job> jobs{{.root = root, .shallow = true}};
-        for (const DirectoryEntry& entry : listing.entries) {
-            if (listing.isSubfolder(entry) && !FileScanner::isCloudStorage(root, entry.name))
-                jobs.push_back({.root = root / entry.name});
-        }
-        return jobs;
-    } catch (const FileError&) {
-        return {};
-    }
-}
-
-/// The walk of one root's jobs, whose batches the calling thread consumes.
+/// The walk of one root, which is read once: its own entries make one job, and each of its sub-folders
+/// another, opened from the root's descriptor. The calling thread consumes the walkers' batches.
 class RootWalk {
 public:
-    explicit RootWalk(std::vector<Job> jobs) : jobs_(std::move(jobs)) {}
+    RootWalk(std::shared_ptr<const OpenFolder> root, DirectoryListing listing)
+        : root_(std::move(root)), listing_(std::move(listing)) {
+        jobs_.push_back(nullptr);
+        for (const DirectoryEntry& entry : listing_.entries) {
+            if (listing_.isSubfolder(entry) && !FileScanner::isCloudStorage(listing_.path, entry.name))
+                jobs_.push_back(&entry);
+        }
+    }
 
     /// However this ends, no walker outlives it. Throws `Cancelled`.
     void run(const std::function<void(const ScanBatch&)>& use, const std::stop_token& stop) {
@@ -66,7 +54,8 @@ private:
         }
     }
 
-    void walk(const Job& job, const std::stop_token& stop) {
+    /// Walks a sub-folder of the root, or with none the root's own entries.
+    void walk(const DirectoryEntry* subfolder, const std::stop_token& stop) {
         ScanBatch buffer;
         PathStorage storage;
         const auto collect = [&](ScanEvent&& event) {
@@ -80,18 +69,35 @@ private:
                 buffer.clear();
             }
         };
-        try {
-            FileScanner::enumerate(
-                job.root, {.shallow = job.shallow, .seen = seen_, .pool = pool_, .storage = &storage},
-                collect, stop);
-        } catch (const ScanError&) {
-            collect(SkippedItem{.path = job.root, .reason = "cannot enumerate"});
+        if (!subfolder) {
+            for (const DirectoryEntry& entry : listing_.entries) {
+                if (stop.stop_requested())
+                    break;
+                if (auto event = FileScanner::eventFor(listing_.path, entry, *seen_, &storage))
+                    collect(std::move(*event));
+            }
+        } else {
+            // A sub-folder that became a link or another folder since the root was read is left out.
+            const auto cannotEnumerate = [&] {
+                collect(SkippedItem{.path = listing_.path / subfolder->name, .reason = "cannot enumerate"});
+            };
+            try {
+                FileScanner::enumerate(root_->openSubfolder(*subfolder),
+                                       {.seen = seen_, .pool = pool_, .storage = &storage}, collect, stop);
+            } catch (const FileError&) {
+                cannotEnumerate();
+            } catch (const ScanError&) {
+                cannotEnumerate();
+            }
         }
         if (!buffer.empty())
             batches_.push(std::move(buffer), stop);
     }
 
-    const std::vector<Job> jobs_;
+    const std::shared_ptr<const OpenFolder> root_;
+    const DirectoryListing listing_;
+    /// Sub-folders of the root in `listing_`, and first none for the root's own entries.
+    std::vector<const DirectoryEntry*> jobs_;
     const std::shared_ptr<SeenFileIDs> seen_ = std::make_shared<SeenFileIDs>();
     const std::shared_ptr<ReadAheadPool> pool_ = std::make_shared<ReadAheadPool>();
     ScanBatchQueue batches_{batchCredits};
@@ -122,13 +128,17 @@ StorageIndex StorageScanner::scanIndex(const std::vector<Path>& roots,
     };
 
     for (const Path& root : builder.index().roots) {
-        std::vector<Job> jobs = makeJobs(root);
-        if (jobs.empty()) {
+        std::shared_ptr<const OpenFolder> folder;
+        DirectoryListing listing;
+        try {
+            folder = OpenFolder::open(root);
+            listing = folder->read(stop);
+        } catch (const FileError&) {
             builder.noteUnreadableRoot();
             continue;
         }
         builder.ensureFolder(root);
-        RootWalk(std::move(jobs)).run(record, stop);
+        RootWalk(std::move(folder), std::move(listing)).run(record, stop);
     }
     if (builder.index().folders.empty())
         throw StorageScanError();

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,22 +89,38 @@ TEST(DirectoryEnumerator, NeverOpensWhatTheCallerSkipsNorFollowsALink) {
     EXPECT_EQ(opened, 0);
 }
 
-TEST(DirectoryEnumerator, RefusesAFolderWhoseParentBecameALinkMeanwhile) {
-    const TemporaryHome home;
-    home.makeFolder("tree/parent/child");
-    home.write("elsewhere/child/secret");
-    const FileHook swap([&](FileOperation, const Path& path) {
-        if (path.name() == "child") {
-            moveItem(home / "tree/parent", home / "moved");
-            home.makeLink("tree/parent", home / "elsewhere");
-        }
-        return 0;
-    });
+TEST(DirectoryEnumerator, ReadsOnlyTheFolderThatWasListedWhateverTookItsPlace) {
+    struct Case {
+        const char* swapped;
+        const char* target;
+        std::vector<std::string> childEntries;
+        bool isRefused;
+    };
+    const Case cases[] = {
+        // The parent moved away with the child, which is still read where it now is.
+        {.swapped = "tree/parent", .target = "elsewhere", .childEntries = {"own"}, .isRefused = false},
+        {.swapped = "tree/parent/child", .target = "elsewhere/child", .childEntries = {}, .isRefused = true},
+    };
+    for (const Case& test : cases) {
+        const TemporaryHome home;
+        home.write("tree/parent/child/own");
+        home.write("elsewhere/child/secret");
+        const FileHook swap([&](FileOperation, const Path& path) {
+            if (path.name() == "child") {
+                moveItem(home / test.swapped, home / "moved");
+                home.makeLink(test.swapped, home / test.target);
+            }
+            return 0;
+        });
 
-    const DirectoryListing child = listingsOf(home / "tree").back();
-    EXPECT_EQ(child.path, home / "tree/parent/child");
-    EXPECT_NE(child.error, 0);
-    EXPECT_TRUE(child.entries.empty());
+        const DirectoryListing child = listingsOf(home / "tree").back();
+        EXPECT_EQ(child.path, home / "tree/parent/child") << test.swapped;
+        EXPECT_EQ(child.error != 0, test.isRefused) << test.swapped;
+        std::vector<std::string> names;
+        for (const DirectoryEntry& entry : child.entries)
+            names.push_back(entry.name);
+        EXPECT_EQ(names, test.childEntries) << test.swapped;
+    }
 }
 
 TEST(DirectoryEnumerator, EntersNoOtherMountEvenOfTheSameDevice) {
@@ -116,16 +133,48 @@ TEST(DirectoryEnumerator, EntersNoOtherMountEvenOfTheSameDevice) {
     EXPECT_THAT(pathsOf(listingsOf(home / "tree")), ElementsAre(home / "tree"));
 }
 
-TEST(DirectoryEnumerator, EndsATreeTooDeepForAPathWithAnError) {
+TEST(DirectoryEnumerator, ReadsATreeDeeperThanAPathCanBeLong) {
     const TemporaryHome home;
-    const std::string name(40, 'd');
+    const std::string name(20, 'd');
     Descriptor folder = openDirectory(home.path(), FollowLink::no);
-    for (int depth = 0; depth < 120; ++depth) {
+    for (int depth = 0; depth < 3000; ++depth) {
         ASSERT_EQ(::mkdirat(folder.get(), name.c_str(), 0700), 0);
         folder = Descriptor(::openat(folder.get(), name.c_str(), O_RDONLY));
     }
+    ASSERT_EQ(::mkdirat(folder.get(), "last", 0700), 0);
 
-    EXPECT_EQ(listingsOf(home.path()).back().error, ENAMETOOLONG);
+    const std::vector<DirectoryListing> listings = listingsOf(home.path());
+    ASSERT_EQ(listings.size(), 3002U);
+    EXPECT_GT(listings.back().path.string().size(), 60'000U);
+    EXPECT_EQ(listings.back().path.name(), "last");
+    EXPECT_TRUE(std::ranges::all_of(listings, [](const auto& listing) { return listing.error == 0; }));
+}
+
+TEST(DirectoryEnumerator, HoldsFewDescriptorsHoweverDeepTheTreeBranches) {
+    const TemporaryHome home;
+    // At each level the walk goes deeper first, through the folder listed first, while the others wait.
+    Descriptor level = openDirectory(home.path(), FollowLink::no);
+    for (int depth = 0; depth < 1000; ++depth) {
+        for (const char* name : {"a", "b", "c"})
+            ASSERT_EQ(::mkdirat(level.get(), name, 0700), 0);
+        const std::string first = listDirectory(level, home.path()).front();
+        level = Descriptor(::openat(level.get(), first.c_str(), O_RDONLY));
+    }
+    const auto openDescriptors = [] {
+        return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
+    };
+    const auto before = openDescriptors();
+    std::atomic<std::ptrdiff_t> most = 0;
+    const FileHook count([&](FileOperation, const Path&) {
+        const auto open = openDescriptors();
+        for (auto seen = most.load(); open > seen && !most.compare_exchange_weak(seen, open);) {
+        }
+        return 0;
+    });
+
+    EXPECT_EQ(listingsOf(home.path()).size(), 3001U);
+    // The walk's own, those being read on each reader, and this count's.
+    EXPECT_LT(most - before, 80);
 }
 
 TEST(DirectoryEnumerator, CanBeStoppedOrDroppedInMidWalk) {

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
+
 namespace pebblenix::test {
 namespace {
 
@@ -114,6 +116,28 @@ TEST(StorageScanner, AgreesWithOneSerialWalkAndReportsEvery500Files) {
     EXPECT_EQ(result.breakdown, serial.build({home.path()}));
     EXPECT_THAT(result.trees, ElementsAre(FolderSizeAggregator::tree(home.path(), files)));
     EXPECT_TRUE(index.folders.contains(home / "0")) << "A folder that holds only folders has an entry too.";
+}
+
+TEST(StorageScanner, MeasuresATreeDeeperThanAPathCanBeLong) {
+    const TemporaryHome home;
+    const std::string name(20, 'd');
+    Descriptor folder = openDirectory(home.makeFolder("deep"), FollowLink::no);
+    std::int64_t bytes = 0;
+    for (int depth = 1; depth <= 3000; ++depth) {
+        ASSERT_EQ(::mkdirat(folder.get(), name.c_str(), 0700), 0);
+        folder = Descriptor(::openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY));
+        if (depth % 500 == 0) {
+            const Descriptor file(::openat(folder.get(), "file", O_WRONLY | O_CREAT, 0600));
+            ASSERT_EQ(::write(file.get(), name.data(), name.size()), std::ssize(name));
+            bytes += tryFileStatusAt(file.get(), "")->allocatedSize;
+        }
+    }
+
+    const StorageIndex index = indexOf(home.path());
+    EXPECT_EQ(StorageScanner::defaultResult(index).breakdown.perCategory.total(), (CategoryUsage{bytes, 6}));
+    EXPECT_TRUE(std::ranges::any_of(index.folders, [](const auto& entry) {
+        return entry.first.string().size() > 60'000 && entry.second.usage.total().count == 1;
+    }));
 }
 
 TEST(StorageScanner, CountsAHardLinkedFileOncePerRoot) {
