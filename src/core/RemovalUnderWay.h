@@ -10,6 +10,13 @@ class RemovalUnderWay {
 public:
     /// Returns once there is none in this process.
     static void waitForAll() { const std::lock_guard alone(all()); }
+    /// Whether there is one in this process now.
+    static bool isAny() {
+        if (!all().try_lock())
+            return true;
+        all().unlock();
+        return false;
+    }
 
 private:
     static std::shared_mutex& all() {

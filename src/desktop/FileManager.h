@@ -10,7 +10,7 @@ class FileManager {
 public:
     virtual ~FileManager() = default;
 
-    /// Shows the item selected in its folder.
+    /// Shows the item selected in its folder or, when it is gone, the nearest folder above it.
     virtual void reveal(const Path& item) = 0;
     /// Shows what the folder holds.
     virtual void openFolder(const Path& folder) = 0;

@@ -79,11 +79,13 @@ TEST(DesktopFileManager, NamesItemsToTheServiceByTheirBytes) {
 
     fileManager.reveal(file);
     fileManager.openFolder(file);
+    fileManager.reveal(file.parent() / "gone/file");
 
-    ASSERT_TRUE(waitUntil([&] { return calls.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return calls.size() == 3; }));
     const QString folder =
         "file://" + QByteArray(home.path().c_str()).toPercentEncoding("/") + "/x%20%231%20%252";
-    EXPECT_THAT(calls, ElementsAre("ShowItems " + folder + "/%FF%3F.sh", "ShowFolders " + folder));
+    EXPECT_THAT(calls, ElementsAre("ShowItems " + folder + "/%FF%3F.sh", "ShowFolders " + folder,
+                                   "ShowFolders " + folder));
 }
 
 TEST(DesktopFileManager, GivesTheDefaultHandlerOnlyDirectoriesWhenNoServiceAnswers) {

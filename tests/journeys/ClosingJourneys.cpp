@@ -3,6 +3,7 @@
 #include "photos_core/backup/JobRecovery.h"
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
+#include "support/FileGate.h"
 
 #include <atomic>
 #include <thread>
@@ -82,16 +83,22 @@ TEST_F(ClosingJourney, StopsABackupSoThatItCanBeResumed) {
     click("대상 선택…");
     answerPanel(disk);
     click("백업 시작하기");
+    waitFor("the work to begin", [this] { return slowOperations > 0; });
 
-    closeDuringTheWork();
+    // The window stays until the backup has stopped and recorded how far it came.
+    EXPECT_FALSE(window().close());
+    waitFor("the window to close by itself", [this] { return !window().isVisible(); });
+    const int done = slowOperations;
+    quit();
 
+    EXPECT_EQ(slowOperations, done);
     const auto jobs = JobRecovery::unfinishedJobs({home.places().photoJournal()});
     ASSERT_EQ(jobs.size(), 1U);
     EXPECT_EQ(jobs[0].status, BackupStatus::cancelled);
     EXPECT_EQ(std::ssize(filesBelow(disk)), jobs[0].count(VerifyState::verified));
 }
 
-TEST_F(ClosingJourney, LetsARemovalFinishItsJournal) {
+TEST_F(ClosingJourney, KeepsTheWindowUntilARemovalHasFinishedItsJournal) {
     constexpr int fileCount = 10;
     addFiles("Documents/", fileCount, ".bin", 1'100'000);
     const auto before = filesBelow(home / "Documents");
@@ -99,16 +106,33 @@ TEST_F(ClosingJourney, LetsARemovalFinishItsJournal) {
     open("대용량 · 중복 파일");
     click("분석 시작");
     click("보이는 항목 모두 선택");
-    slowDown(FileOperation::move, home.places().trashRoot());
+    FileGate gate(FileOperation::move, home.places().trashRoot(), 3);
     click("휴지통으로 이동…");
     click("휴지통으로 이동");
+    waitFor("the removal to be held", [&] { return gate.isReached(); });
 
-    closeDuringTheWork();
+    EXPECT_FALSE(window().close());
+    press(Qt::Key_Q, Qt::ControlModifier);
+    press(Qt::Key_W, Qt::ControlModifier);
+    waitForText("진행 중인 작업을 마무리하고 있습니다.");
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(shows(" / 10"));
+    screenshot("closing-during-a-removal");
 
+    gate.open();
+    waitFor("the window to close by itself", [this] { return !window().isVisible(); });
     const auto runs = TrashRunLog::list(home.places().fileCleanupJournal());
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_EQ(runs[0].trashedCount(), fileCount);
     EXPECT_TRUE(filesBelow(home.places().trashRoot()) == before);
+}
+
+TEST_F(ClosingJourney, ClosesAtOnceByEitherKeyWhenNothingRuns) {
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_Q}) {
+        launch();
+        press(key, Qt::ControlModifier);
+        EXPECT_FALSE(window().isVisible()) << key;
+    }
 }
 
 } // namespace

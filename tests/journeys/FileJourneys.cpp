@@ -67,7 +67,7 @@ TEST_F(FileJourney, ALargeFileIsFilteredTrashedAndBroughtBackAfterARestart) {
     EXPECT_FALSE(isEnabled("보관 메일.mbox, 보호 위치라 옮길 수 없음"));
     screenshot("large-files");
     click("제주 여행 원본.mov Finder에서 보기");
-    EXPECT_THAT(fileManager->opened, ElementsAre(home / "Movies"));
+    EXPECT_THAT(fileManager->revealed, ElementsAre(home / "Movies/제주 여행 원본.mov"));
 
     click("크기*");
     click("100MB 이상");
@@ -186,6 +186,8 @@ TEST_F(FileJourney, TheDuplicatesKeepTheirPlaceWhileAGroupLeaves) {
     click("추천 외 모두 선택");
     const Control row("group 7 Finder에서 보기");
     scrollTo(row);
+    click(row);
+    EXPECT_THAT(fileManager->revealed, ElementsAre(testing::AnyOf(home / "a/group 7", home / "b/group 7")));
     const auto place = [&] { return find(row).mapToItem(&find("중복 파일 목록"), {}).y(); };
     const double before = place();
 

@@ -134,7 +134,7 @@ void DuplicatesViewModel::clearSelection() {
 
 void DuplicatesViewModel::reveal(const QString& key) {
     if (const DuplicateRow* row = rows_.find(key))
-        openEnclosingFolder(*services_.fileManager, row->file.url);
+        services_.fileManager->reveal(row->file.url);
 }
 
 void DuplicatesViewModel::preparePlan() {

@@ -128,7 +128,7 @@ void LargeFilesViewModel::clearSelection() {
 
 void LargeFilesViewModel::reveal(const QString& key) {
     if (const LargeFileRow* row = rows_.find(key))
-        openEnclosingFolder(*services_.fileManager, row->file.url);
+        services_.fileManager->reveal(row->file.url);
 }
 
 void LargeFilesViewModel::prepareCandidates() {

@@ -1,5 +1,6 @@
 #include "ui/shell/RootModel.h"
 
+#include "core/RemovalUnderWay.h"
 #include "scanner/FSEventsChangeFeed.h"
 #include "ui/backup/BackupScreenModel.h"
 #include "ui/dashboard/DashboardPageModel.h"
@@ -15,6 +16,9 @@
 
 namespace pebblenix {
 namespace {
+
+/// How often a closing window looks whether the work it waits for has ended, which no signal tells of all.
+constexpr std::chrono::milliseconds closingCheckInterval{100};
 
 std::shared_ptr<StorageAnalysisViewModel> makeStorage(const RootServices& services) {
     auto scopeProvider = services.scopeProvider;
@@ -85,6 +89,14 @@ RootModel::RootModel(RootServices services)
     navigation_ = std::make_unique<Navigation>(makeScreens(), services_.extraSidebar, services_.edition);
     addDashboard();
     connect(dashboardModel_.get(), &DashboardViewModel::changed, this, &RootModel::takeVolumeName);
+    closingCheck_.setInterval(closingCheckInterval);
+    connect(&closingCheck_, &QTimer::timeout, this, [this] {
+        if (hasWorkToSeeThrough())
+            return;
+        closingCheck_.stop();
+        Q_EMIT isClosingChanged();
+        Q_EMIT readyToClose();
+    });
 }
 
 RootModel::~RootModel() {
@@ -95,6 +107,23 @@ RootModel::~RootModel() {
 void RootModel::appear() {
     dashboardModel_->load();
     storage_->restoreSavedIndex();
+}
+
+bool RootModel::mayClose() {
+    if (!hasWorkToSeeThrough())
+        return true;
+    if (photosModel_)
+        photosModel_->cancelBackup();
+    if (!closingCheck_.isActive()) {
+        closingCheck_.start();
+        Q_EMIT isClosingChanged();
+    }
+    return false;
+}
+
+bool RootModel::hasWorkToSeeThrough() const {
+    return RemovalUnderWay::isAny() ||
+           (photosModel_ && photosModel_->phase() == PhotosViewModel::Phase::backingUp);
 }
 
 std::map<Destination, Screen> RootModel::makeScreens() {

@@ -13,6 +13,8 @@
 #include "ui/shell/Navigation.h"
 #include "ui/storage/StorageScopeProvider.h"
 
+#include <QTimer>
+
 namespace pebblenix {
 
 class PhotosViewModel;
@@ -51,6 +53,7 @@ class RootModel : public QObject {
     Q_PROPERTY(pebblenix::Screen bottomBar READ bottomBar CONSTANT)
     Q_PROPERTY(pebblenix::PhotoDeletionPrompt* deletionPrompt READ deletionPrompt CONSTANT)
     Q_PROPERTY(QString volumeName READ volumeName NOTIFY volumeNameChanged)
+    Q_PROPERTY(bool isClosing READ isClosing NOTIFY isClosingChanged)
 
 public:
     explicit RootModel(RootServices services);
@@ -62,11 +65,19 @@ public:
     /// Of the primary volume; empty until the volumes have been read.
     QString volumeName() const { return volumeName_; }
 
+    /// Whether the window waits for work to end before it closes.
+    bool isClosing() const { return closingCheck_.isActive(); }
+
     /// Starts the work that waits for the window to be there.
     Q_INVOKABLE void appear();
+    /// Whether the window may close now: not while a removal or a backup runs, which must not go on out of
+    /// sight. Then the backup is asked to stop, and `readyToClose` follows once their journals are complete.
+    Q_INVOKABLE bool mayClose();
 
 Q_SIGNALS:
     void volumeNameChanged();
+    void isClosingChanged();
+    void readyToClose();
 
 private:
     /// All but the dashboard and those of the extra sidebar entries.
@@ -75,6 +86,7 @@ private:
     Screen makeBackupScreen();
     void addDashboard();
     void takeVolumeName();
+    bool hasWorkToSeeThrough() const;
 
     RootServices services_;
     std::shared_ptr<DashboardViewModel> dashboardModel_;
@@ -84,6 +96,7 @@ private:
     std::shared_ptr<AnalysisCoordinator> analysis_;
     std::unique_ptr<Navigation> navigation_;
     QString volumeName_;
+    QTimer closingCheck_;
 };
 
 } // namespace pebblenix

@@ -18,7 +18,15 @@ Window {
     title: "Pebblenix"
     color: PX.palette.canvas
     onFrameSwapped: hasAppeared = true
+    onClosing: (close) => close.accepted = model.mayClose()
     Component.onCompleted: model.appear()
+
+    Connections {
+        target: root.model
+        function onReadyToClose() { root.close() }
+    }
+    // There is one window, so closing it quits.
+    Shortcut { sequences: ["Ctrl+Q", "Ctrl+W"]; onActivated: root.close() }
 
     T.SplitView {
         anchors.fill: parent
@@ -50,6 +58,15 @@ Window {
                     Layout.rightMargin: PX.space.xxl
                     screenTitle: root.model.navigation.screenTitle
                     volumeName: root.model.volumeName
+                }
+                PXNotice {
+                    Layout.fillHeight: false
+                    Layout.leftMargin: PX.space.xxl
+                    Layout.rightMargin: PX.space.xxl
+                    Layout.bottomMargin: PX.space.md
+                    visible: root.model.isClosing
+                    symbol: "hourglass"
+                    text: "진행 중인 작업을 마무리하고 있습니다. 작업 기록이 완성되면 창이 닫힙니다."
                 }
                 ScreenLoader { active: root.hasAppeared; screen: root.model.navigation.screen }
                 ScreenLoader { Layout.fillHeight: false; screen: root.model.bottomBar }
