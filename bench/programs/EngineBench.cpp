@@ -3,10 +3,10 @@
 #include "photos_core/similarity/SimilarityAnalyzer.h"
 #include "photos_core/similarity/SimilarityIndexer.h"
 #include "platform/FileSystem.h"
+#include "scanner/DuplicateCollector.h"
 #include "scanner/DuplicateFinder.h"
 #include "scanner/FSEventsChangeFeed.h"
 #include "scanner/FileHashCache.h"
-#include "scanner/FileScanner.h"
 #include "scanner/StorageIndexStore.h"
 #include "scanner/StorageIndexUpdater.h"
 #include "scanner/StorageScanner.h"
@@ -74,17 +74,14 @@ std::string listing(const std::vector<DuplicateGroup>& groups) {
     return text;
 }
 
+/// As the duplicates screen searches.
 void duplicates(const Arguments& arguments) {
-    std::vector<ScannedFile> files;
-    FileScanner::scan(arguments.folder(), [&](ScanEvent&& event) {
-        if (auto* file = std::get_if<ScannedFile>(&event))
-            files.push_back(std::move(*file));
-    });
-
     DuplicateFinder finder{.trash = Trash(Places::under(arguments.folder()))};
     if (const auto cacheFile = arguments.path("--cache"))
         finder.cache = std::make_shared<FileHashCache>(*cacheFile);
-    const DuplicateResult result = finder.find(files);
+    const CollectedFiles collected =
+        DuplicateCollector{.minBytes = finder.minBytes}.collect({arguments.folder()});
+    const DuplicateResult result = finder.find(collected.files);
     if (const auto listFile = arguments.path("--list"))
         writeFileAtomically(*listFile, listing(result.groups));
     fmt::print("groups={}\n", result.groups.size());
