@@ -209,7 +209,7 @@ TEST_F(MaintenanceModels, AnIconIsReadFromItsBundleUnlessItIsDamaged) {
 }
 
 TEST(RemovalResult, NamesWhatBecameOfARun) {
-    const auto resultOf = [](std::string_view outcomes) {
+    const auto resultOf = [](std::string_view outcomes, std::size_t unsavedRecords = 0) {
         const std::map<char, TrashOutcome> byLetter{{'t', TrashOutcome::trashed()},
                                                     {'d', TrashOutcome::deleted()},
                                                     {'s', TrashOutcome::skipped("사유")},
@@ -217,6 +217,7 @@ TEST(RemovalResult, NamesWhatBecameOfARun) {
         TrashRunReport report;
         for (const char letter : outcomes)
             report.records.push_back({.original = Path("/item"), .outcome = byLetter.at(letter)});
+        report.unsavedRecords = unsavedRecords;
         return RemovalResult::of(report, "완료");
     };
     const std::array<const char*, 3> cases[] = {
@@ -232,6 +233,12 @@ TEST(RemovalResult, NamesWhatBecameOfARun) {
     EXPECT_THAT(resultOf("stf").problems, ElementsAre("item: 건너뜀 — 사유", "item: 실패 — 사유"));
     EXPECT_EQ(resultOf("ffffff").moreProblems, "");
     EXPECT_TRUE(resultOf("fffffffff").moreProblems.startsWith("그 외 3개도"));
+    // The journal lacks the last four records, of which three removed their items.
+    EXPECT_THAT(
+        resultOf("ttdfd", 4).problems,
+        ElementsAre("작업 기록을 끝까지 저장하지 못해 3개는 정리 기록에 남지 않았습니다. 1개는 휴지통에 "
+                    "그대로 있고, 2개는 영구 삭제되었습니다.",
+                    "item: 실패 — 사유"));
 }
 
 } // namespace

@@ -304,6 +304,36 @@ TEST_F(TrashExecutorTest, AFailingLaterSaveStopsTheRun) {
     EXPECT_EQ(filesBelow(files).size(), 45U);
     EXPECT_EQ(newestJournal().records.size(), 50U);
     EXPECT_EQ(restore(report, trash).restored, 75);
+    EXPECT_EQ(report.recordNotice(), "작업 기록을 끝까지 저장하지 못해 25개는 정리 기록에 남지 않았습니다. "
+                                     "이 항목은 휴지통에 그대로 있지만 정리 기록에서 되돌릴 수는 없습니다.");
+}
+
+TEST_F(TrashExecutorTest, AFailingLastSaveIsStatedAndLeavesTheItemsWhereTheyWent) {
+    for (const bool isPermanent : {false, true}) {
+        SCOPED_TRACE(isPermanent);
+        const TrashPlan plan = planOfMany(60);
+        // The empty journal, one save for each of the first fifty records, then the last one.
+        int saves = 0;
+        const FileHook hook([&](FileOperation operation, const Path& path) {
+            return operation == FileOperation::write && path.liesIn(executor.logDirectory) && ++saves == 52
+                       ? ENOSPC
+                       : 0;
+        });
+
+        const TrashRunReport report = run(isPermanent ? markedPermanent(plan) : plan);
+
+        EXPECT_EQ(report.removedCount(), 60);
+        EXPECT_EQ(filesBelow(files).size(), 0U);
+        EXPECT_EQ(newestJournal().records.size(), 50U);
+        EXPECT_EQ(report.recordNotice(),
+                  isPermanent ? "작업 기록을 끝까지 저장하지 못해 10개는 정리 기록에 남지 않았습니다. "
+                                "이 항목은 영구 삭제되었습니다."
+                              : "작업 기록을 끝까지 저장하지 못해 10개는 정리 기록에 남지 않았습니다. "
+                                "이 항목은 휴지통에 그대로 있지만 정리 기록에서 되돌릴 수는 없습니다.");
+        // Those of the first run only.
+        EXPECT_EQ(trash.homeFolder().entries().size(), 60U);
+    }
+    EXPECT_EQ(run(planOfMany(3)).recordNotice(), "");
 }
 
 TEST_F(TrashExecutorTest, RestoreGivesOneReasonForEachItemItLeaves) {

@@ -118,6 +118,27 @@ TEST_F(FileJourney, ALargeFileThatChangedStaysAndNothingMovesWithoutAJournal) {
     EXPECT_THAT(trashContent(), IsEmpty());
 }
 
+TEST_F(FileJourney, ARunWhoseLastSaveFailedSaysWhatTheHistoryMisses) {
+    measureTwoFiles();
+    click("보이는 항목 모두 선택");
+    click("휴지통으로 이동…");
+    // The empty journal and the first record are saved; the last save finds the disk full.
+    std::atomic<int> saves = 0;
+    const FileHook fullDisk([&](FileOperation operation, const Path& path) {
+        return operation == FileOperation::write && path.liesIn(home.places().fileCleanupJournal()) &&
+                       ++saves == 3
+                   ? ENOSPC
+                   : 0;
+    });
+    click("휴지통으로 이동");
+    waitForText(
+        "작업 기록을 끝까지 저장하지 못해 1개는 정리 기록에 남지 않았습니다. 이 항목은 휴지통에 그대로 "
+        "있지만 정리 기록에서 되돌릴 수는 없습니다.");
+    find("휴지통으로 이동 2개 · 약 3.7MB (추정)");
+    screenshot("large-files-record-incomplete");
+    EXPECT_EQ(listDirectory(home.places().trashRoot()).size(), 2U);
+}
+
 TEST_F(FileJourney, AMeasurementStartedElsewhereClearsTicksAndHiddenFiles) {
     measureTwoFiles();
     click("first.bin");

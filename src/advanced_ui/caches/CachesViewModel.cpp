@@ -86,7 +86,7 @@ RemovalResult CachesViewModel::describe(const TrashRunReport& report) const {
     return {.statusTitle = displayText(report.summary()),
             .detail = report.trashedCount() > 0 ? "휴지통을 비워야 디스크 공간이 확보됩니다."
                                                 : "삭제한 만큼 디스크 공간이 확보됩니다.",
-            .problems = problemLines(report, problemsListed)};
+            .problems = resultLines(report, problemsListed)};
 }
 
 void CachesViewModel::showRows() {

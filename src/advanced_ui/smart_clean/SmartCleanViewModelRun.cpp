@@ -85,6 +85,8 @@ void SmartCleanViewModel::followRemoval() {
     });
     connect(&removal_, &RemovalFlow::finished, this, [this](const TrashRunReport& report) {
         report_ = report;
+        if (const std::string notice = report.recordNotice(); !notice.empty())
+            notice_ = displayText(notice);
         enter(State::Done);
     });
     connect(&removal_, &RemovalFlow::failed, this, [this] { enter(State::Failed); });

@@ -23,4 +23,11 @@ QStringList problemLines(const TrashRunReport& report, std::size_t limit) {
     return lines;
 }
 
+QStringList resultLines(const TrashRunReport& report, std::size_t limit) {
+    QStringList lines = problemLines(report, limit);
+    if (const std::string notice = report.recordNotice(); !notice.empty())
+        lines.prepend(displayText(notice));
+    return lines;
+}
+
 } // namespace pebblenix

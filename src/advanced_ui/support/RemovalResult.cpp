@@ -38,7 +38,7 @@ RemovalResult RemovalResult::of(const TrashRunReport& report, std::string_view t
                                 const std::optional<Path>& bundlePath) {
     RemovalResult result{.statusTitle = displayText(statusTitleOf(report, title)),
                          .detail = detailOf(report),
-                         .problems = problemLines(report, problemsListed)};
+                         .problems = resultLines(report, problemsListed)};
     const std::vector<TrashRecord> problems = report.problems();
     if (problems.size() > problemsListed)
         result.moreProblems =

@@ -39,8 +39,14 @@ const TrashRecord& JournaledRun::process(const Path& original, std::int64_t byte
     report_.records.push_back(record);
     report_.lastRecordedAt = currentDate();
     reporter_.add(record);
-    if (!isHalted_ && isSaveDue())
+    if (!isHalted_ && isSaveDue()) {
         isHalted_ = !trySave(report_, logDirectory_);
+        if (!isHalted_)
+            savedRecords_ = report_.records.size();
+    }
+    // Its removed items stay where they went: the report says what the history will miss.
+    if (isHalted_)
+        report_.unsavedRecords = report_.records.size() - savedRecords_;
     return report_.records.back();
 }
 

@@ -42,6 +42,7 @@ private:
     RemovalUnderWay underWay_;
     Path logDirectory_;
     TrashRunReport report_;
+    std::size_t savedRecords_ = 0;
     TrashProgressReporter reporter_;
     bool isHalted_ = false;
 };

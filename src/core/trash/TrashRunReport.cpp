@@ -28,6 +28,21 @@ std::string TrashRunReport::summary() const {
     return joinParts(parts);
 }
 
+std::string TrashRunReport::recordNotice() const {
+    const std::int64_t trashed = unsavedCount(TrashOutcome::Kind::trashed);
+    const std::int64_t deleted = unsavedCount(TrashOutcome::Kind::deleted);
+    if (trashed + deleted == 0)
+        return {};
+    std::string notice = "작업 기록을 끝까지 저장하지 못해 " + formatCount(trashed + deleted) +
+                         "개는 정리 기록에 남지 않았습니다. ";
+    if (deleted == 0)
+        return notice + "이 항목은 휴지통에 그대로 있지만 정리 기록에서 되돌릴 수는 없습니다.";
+    if (trashed == 0)
+        return notice + "이 항목은 영구 삭제되었습니다.";
+    return notice + formatCount(trashed) + "개는 휴지통에 그대로 있고, " + formatCount(deleted) +
+           "개는 영구 삭제되었습니다.";
+}
+
 bool TrashRunReport::operator==(const TrashRunReport& other) const {
     return id == other.id && startedAt == other.startedAt && records == other.records &&
            source == other.source;
@@ -36,6 +51,12 @@ bool TrashRunReport::operator==(const TrashRunReport& other) const {
 std::int64_t TrashRunReport::count(TrashOutcome::Kind kind) const {
     return std::ranges::count_if(records,
                                  [&](const TrashRecord& record) { return record.outcome.kind == kind; });
+}
+
+std::int64_t TrashRunReport::unsavedCount(TrashOutcome::Kind kind) const {
+    const auto unsaved = static_cast<std::ptrdiff_t>(std::min(unsavedRecords, records.size()));
+    return std::count_if(records.end() - unsaved, records.end(),
+                         [&](const TrashRecord& record) { return record.outcome.kind == kind; });
 }
 
 std::int64_t TrashRunReport::bytes(TrashOutcome::Kind kind) const {

@@ -45,6 +45,8 @@ struct TrashRunReport {
     std::optional<CleanupSource> source;
     /// No record was added after this moment. It is not in the journal's text: it is the file's date.
     Date lastRecordedAt;
+    /// How many of the last records the journal lacks, because saving it failed during the run.
+    std::size_t unsavedRecords = 0;
 
     std::int64_t trashedCount() const { return count(TrashOutcome::Kind::trashed); }
     std::int64_t deletedCount() const { return count(TrashOutcome::Kind::deleted); }
@@ -58,11 +60,15 @@ struct TrashRunReport {
     std::vector<TrashRecord> problems() const;
     /// One line of Korean.
     std::string summary() const;
+    /// Korean sentences saying which removed items the history cannot show or undo, since the journal lacks
+    /// them; empty when it holds them all.
+    std::string recordNotice() const;
 
     bool operator==(const TrashRunReport& other) const;
 
 private:
     std::int64_t count(TrashOutcome::Kind kind) const;
+    std::int64_t unsavedCount(TrashOutcome::Kind kind) const;
     std::int64_t bytes(TrashOutcome::Kind kind) const;
 };
 

@@ -180,7 +180,11 @@ void DuplicatesViewModel::followRemoval() {
         selection_.remove(paths);
         showGroups();
     });
-    connect(&removal_, &RemovalFlow::finished, this, [this] { enter(State::Done); });
+    connect(&removal_, &RemovalFlow::finished, this, [this](const TrashRunReport& report) {
+        if (const std::string notice = report.recordNotice(); !notice.empty())
+            notice_ = displayText(notice);
+        enter(State::Done);
+    });
     connect(&removal_, &RemovalFlow::failed, this, [this] { enter(State::Failed, journalFailureNotice); });
     connect(&removal_, &RemovalFlow::undone, this, [this](const RestoreReport& report) {
         notice_ = composeText("{}{}", restoreNotice(report),

@@ -177,7 +177,11 @@ void LargeFilesViewModel::followRemoval() {
         }
         showFiles();
     });
-    connect(&removal_, &RemovalFlow::finished, this, [this] { endRun(State::Done); });
+    connect(&removal_, &RemovalFlow::finished, this, [this](const TrashRunReport& report) {
+        if (const std::string notice = report.recordNotice(); !notice.empty())
+            notice_ = displayText(notice);
+        endRun(State::Done);
+    });
     connect(&removal_, &RemovalFlow::failed, this, [this] { endRun(State::Failed); });
     connect(&removal_, &RemovalFlow::undone, this, [this](const RestoreReport& report, const PathSet& paths) {
         std::erase_if(removedPaths_, [&](const Path& path) { return paths.contains(path); });
