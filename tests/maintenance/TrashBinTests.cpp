@@ -144,14 +144,24 @@ TEST_F(TrashBinTest, KnowsItsItemsOnAnotherVolumeWithoutCountingThatTrash) {
     EXPECT_TRUE(filesBelow(disk).empty());
 }
 
-TEST_F(TrashBinTest, AMissingTrashIsEmptyAndAnUnreadableOneUnknown) {
+TEST_F(TrashBinTest, AMissingTrashIsEmptyAndAnUnreadableOrLinkedOneUnknown) {
     EXPECT_EQ(bin.wholeTrashTotals(), TrashTotals());
     EXPECT_FALSE(bin.emptyTrash());
 
     bin.trash.put(home.write("file"));
     ::chmod(files.c_str(), 0);
-    const EnforcedPermissions permissions;
+    {
+        const EnforcedPermissions permissions;
+        EXPECT_EQ(bin.snapshot(), TrashBinSnapshot());
+    }
+
+    ::chmod(files.c_str(), 0700);
+    removeItem(files.parent());
+    home.write("Documents/files/letter", "kept");
+    home.makeLink(files.parent().relativeTo(home.path()), home / "Documents");
     EXPECT_EQ(bin.snapshot(), TrashBinSnapshot());
+    EXPECT_TRUE(bin.emptyTrash());
+    EXPECT_EQ(contentOf(home / "Documents/files/letter"), "kept");
 }
 
 TEST_F(TrashBinTest, SaysSoWhenSomethingRemains) {
