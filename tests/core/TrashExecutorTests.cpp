@@ -361,6 +361,39 @@ TEST_F(TrashExecutorTest, RestoreGivesOneReasonForEachItemItLeaves) {
     EXPECT_EQ(contentOf(home.places().trashRoot() / "raced"), "old");
 }
 
+// A journal from before the folder was recorded puts back only into a folder reached with no link at all.
+TEST_F(TrashExecutorTest, UndoPutsNothingThroughAFolderThatBecameALink) {
+    const Path outside = home.root() / "outside";
+    for (const bool isJournalOld : {false, true}) {
+        for (const std::string swapped : {"a/b", "a"}) {
+            for (const bool atTheMove : {false, true}) {
+                createDirectories(outside / "b");
+                TrashRunReport report = trashOne(write("a/b/report", "own"));
+                if (isJournalOld)
+                    report.records.at(0).originalFolder.reset();
+                const Path folder = files / swapped;
+                const Path target = swapped == "a/b" ? outside / "b" : outside;
+
+                if (atTheMove) {
+                    const SwapForLink swap(FileOperation::move, folder, target, files);
+                    EXPECT_EQ(restore(report, trash), RestoreReport{1});
+                    EXPECT_TRUE(swap.isSwapped());
+                    EXPECT_EQ(contentOf(Path(folder.string() + ".moved") /
+                                        (swapped == "a" ? "b/report" : "report")),
+                              "own");
+                } else {
+                    swapForLink(folder, target);
+                    EXPECT_FALSE(canRestore(report.records.at(0), report, trash));
+                    EXPECT_THAT(restore(report, trash).skipped, ElementsAre("원래 폴더가 없습니다."));
+                }
+                EXPECT_THAT(filesBelow(outside), IsEmpty()) << swapped << atTheMove << isJournalOld;
+                removeItem(files);
+                removeItem(outside);
+            }
+        }
+    }
+}
+
 TEST_F(TrashExecutorTest, RestoreLeavesAStrangerThatTookTheNameInTheTrash) {
     trashOne(write("name", "ours"));
     const TrashRunReport report = newestJournal();

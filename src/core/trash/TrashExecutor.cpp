@@ -32,10 +32,12 @@ std::optional<std::string> reasonToSkip(const TrashExecutor& executor, const Cle
 void dispose(const TrashExecutor& executor, Disposal disposal, const HeldItem& item, TrashRecord& record) {
     const bool isPermanent = disposal == Disposal::permanent;
     try {
-        if (isPermanent)
+        if (isPermanent) {
             executor.deleter->remove(item);
-        else
+        } else {
             record.trashedTo = executor.trasher->trash(item);
+            record.originalFolder = item.folderPath();
+        }
         record.outcome = isPermanent ? TrashOutcome::deleted() : TrashOutcome::trashed();
     } catch (const std::exception& error) {
         record.outcome =

@@ -26,9 +26,20 @@ bool isSamePlace(const Path& recorded, const Path& original) {
 
 struct Restorability {
     std::optional<TrashFolder> folder;
+    std::optional<HeldItem> destination;
     /// Why there is no folder to restore from.
     const char* obstacle = nullptr;
 };
+
+/// Where the item goes back: its folder as it was reached when it was trashed, opened without following
+/// a link, so that a folder which has become a link since leads nowhere.
+std::optional<HeldItem> destinationOf(const TrashRecord& record) try {
+    const Path folder = record.originalFolder.value_or(record.original.parent());
+    return HeldItem(std::make_shared<const Descriptor>(openFolderWithoutLinks(folder)), folder,
+                    record.original.name());
+} catch (const FileError&) {
+    return std::nullopt;
+}
 
 Restorability examine(const TrashRecord& record, const TrashRunReport& run, const Trash& trash) {
     if (!record.trashedTo)
@@ -38,9 +49,10 @@ Restorability examine(const TrashRecord& record, const TrashRunReport& run, cons
     auto folder = folderHoldingOwnEntry(record, run, trash);
     if (!folder)
         return {.obstacle = "휴지통에서 찾을 수 없습니다."};
-    if (!isDirectory(record.original.parent(), FollowLink::yes))
+    auto destination = destinationOf(record);
+    if (!destination)
         return {.obstacle = "원래 폴더가 없습니다."};
-    return {.folder = std::move(folder)};
+    return {.folder = std::move(folder), .destination = std::move(destination)};
 }
 
 } // namespace
@@ -66,13 +78,13 @@ RestoreReport restore(const TrashRunReport& run, const Trash& trash) {
     for (const TrashRecord& record : run.records) {
         if (!record.isTrashed())
             continue;
-        const auto [folder, obstacle] = examine(record, run, trash);
+        const auto [folder, destination, obstacle] = examine(record, run, trash);
         if (!folder) {
             report.skipped.emplace_back(obstacle);
             continue;
         }
         try {
-            folder->restore(record.trashedTo->name(), HeldItem::inOwnFolder(record.original));
+            folder->restore(record.trashedTo->name(), *destination);
             ++report.restored;
         } catch (const FileError& error) {
             report.skipped.emplace_back(error.code() == EEXIST ? placeTaken : "되돌리지 못했습니다.");

@@ -22,7 +22,8 @@ std::optional<TrashFolder> folderHoldingOwnEntry(const TrashRecord& record, cons
 /// Whether `restore` would put this record of `run` back now.
 bool canRestore(const TrashRecord& record, const TrashRunReport& run, const Trash& trash);
 
-/// Puts the trashed items of `run` back. Never overwrites, never throws, and leaves the journal alone.
+/// Puts the trashed items of `run` back, each only into its folder as it was reached when it was trashed,
+/// opened without following a link. Never overwrites, never throws, and leaves the journal alone.
 RestoreReport restore(const TrashRunReport& run, const Trash& trash);
 
 } // namespace pebblenix

@@ -32,6 +32,8 @@ Json encodeRecord(const TrashRecord& record) {
         details["_0"] = record.outcome.reason;
     if (record.trashedTo)
         json["trashedTo"] = record.trashedTo->string();
+    if (record.originalFolder)
+        json["originalFolder"] = record.originalFolder->string();
     return json;
 }
 
@@ -63,6 +65,8 @@ TrashRecord decodeRecord(const Json& json) {
                        .outcome = decodeOutcome(json.at("outcome"))};
     if (const Json* trashedTo = optionalMember(json, "trashedTo"))
         record.trashedTo = Path(jsonString(*trashedTo));
+    if (const Json* folder = optionalMember(json, "originalFolder"))
+        record.originalFolder = Path(jsonString(*folder));
     return record;
 }
 

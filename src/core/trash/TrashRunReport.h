@@ -30,6 +30,9 @@ struct TrashRecord {
     std::optional<Path> trashedTo;
     std::int64_t bytes = 0;
     TrashOutcome outcome;
+    /// For a trashed item, its folder as it was reached then: no link stands on this path. Undo puts the
+    /// item back only there. Journals written before it was kept lack it.
+    std::optional<Path> originalFolder;
 
     bool isTrashed() const { return outcome.kind == TrashOutcome::Kind::trashed; }
     bool isRemoved() const { return isTrashed() || outcome.kind == TrashOutcome::Kind::deleted; }

@@ -105,6 +105,7 @@ void disposeUnless(const Refusal& refusal, const AppRemovalExecutor& executor, b
             record.outcome = TrashOutcome::deleted();
         } else {
             record.trashedTo = executor.trasher->trash(*item);
+            record.originalFolder = item->folderPath();
             record.outcome = TrashOutcome::trashed();
         }
     } catch (const std::exception& error) {
