@@ -23,18 +23,6 @@ using testing::Pair;
 
 class TrashTest : public testing::Test {
 protected:
-    /// Runs a command of trash-cli, an independent client of the same Trash, in `folder` (the home folder
-    /// when none) and returns its output.
-    std::string runClient(const std::string& command, const std::optional<Path>& folder = {}) const {
-        const Path output = home.root() / "output";
-        const std::string line =
-            fmt::format("export HOME='{}' XDG_DATA_HOME='{}' LC_ALL=C.UTF-8; cd '{}' && {{ {}; }} >'{}'",
-                        home.path().string(), home.places().dataHome.string(),
-                        folder.value_or(home.path()).string(), command, output.string());
-        EXPECT_EQ(std::system(line.c_str()), 0) << command;
-        return contentOf(output);
-    }
-
     TemporaryHome home;
     Trash trash{home.places()};
 };
@@ -46,8 +34,8 @@ TEST_F(TrashTest, AnotherClientListsAndRestoresItsEntries) {
         const auto before = filesBelow(home.path());
         trash.put(item);
 
-        EXPECT_THAT(runClient("trash-list"), HasSubstr(item.string()));
-        runClient("echo 0 | trash-restore");
+        EXPECT_THAT(home.runTrashClient("trash-list"), HasSubstr(item.string()));
+        home.runTrashClient("echo 0 | trash-restore");
 
         EXPECT_EQ(filesBelow(home.path()), before) << item.string();
         EXPECT_THAT(filesBelow(home.places().dataHome), IsEmpty());
@@ -102,9 +90,9 @@ TEST_F(TrashTest, UsesTheTrashOfTheItemsOwnVolume) {
     EXPECT_EQ(trash.put(home.write("disk/other")), disk / fmt::format(".Trash/{}/files/other", ::geteuid()));
 
     // Another client sees both, and restores what came from below the folder that it runs in.
-    EXPECT_THAT(runClient("trash-list"),
+    EXPECT_THAT(home.runTrashClient("trash-list"),
                 AllOf(HasSubstr((disk / "a/file").string()), HasSubstr((disk / "other").string())));
-    runClient("echo 0 | trash-restore; echo 0 | trash-restore", disk);
+    home.runTrashClient("echo 0 | trash-restore; echo 0 | trash-restore", disk);
     EXPECT_THAT(filesBelow(disk), ElementsAre(Pair("a/file", "stays"), Pair("other", "content")));
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/FileSystem.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +59,16 @@ Path TemporaryHome::makeLink(std::string_view relative, const Path& target) cons
     createDirectories(link.parent());
     fs::create_symlink(target.string(), link.string());
     return link;
+}
+
+std::string TemporaryHome::runTrashClient(std::string_view command, const std::optional<Path>& folder) const {
+    const Path output = root_ / "output";
+    const std::string line = fmt::format(
+        "export HOME='{}' XDG_DATA_HOME='{}' LC_ALL=C.UTF-8; cd '{}' && {{ {}; }} >'{}'", path().string(),
+        places_.dataHome.string(), folder.value_or(path()).string(), command, output.string());
+    if (std::system(line.c_str()) != 0)
+        throw std::runtime_error(fmt::format("trash-cli failed: {}", command));
+    return contentOf(output);
 }
 
 Path writeFile(const Path& path, std::string_view content) {

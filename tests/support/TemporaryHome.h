@@ -3,6 +3,7 @@
 #include "platform/Places.h"
 
 #include <map>
+#include <optional>
 #include <ostream>
 
 namespace pebblenix {
@@ -33,6 +34,10 @@ public:
     Path write(std::string_view relative, std::string_view content = "content") const;
     Path makeFolder(std::string_view relative) const;
     Path makeLink(std::string_view relative, const Path& target) const;
+
+    /// Runs a command of trash-cli, an independent client of the same Trash, in `folder` (the home folder
+    /// when none), and returns its output. Throws when it fails.
+    std::string runTrashClient(std::string_view command, const std::optional<Path>& folder = {}) const;
 
 private:
     Path root_;

@@ -12,6 +12,8 @@ Item {
 
     Component.onCompleted: model.refresh()
 
+    UndoWatch { flow: root.model.removal }
+
     // Applications come and go while the user works in other programs.
     Connections {
         target: root.Window.window

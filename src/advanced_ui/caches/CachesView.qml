@@ -14,6 +14,8 @@ ColumnLayout {
     spacing: 0
     Component.onCompleted: model.appear()
 
+    UndoWatch { flow: root.model.removal }
+
     ColumnLayout {
         Layout.fillHeight: false
         Layout.margins: PX.space.md

@@ -10,6 +10,8 @@ Item {
 
     required property OrphanViewModel model
 
+    UndoWatch { flow: root.model.removal }
+
     PXListPage {
         anchors.fill: parent
         topPadding: 0

@@ -16,6 +16,8 @@ ColumnLayout {
     spacing: 0
     Component.onCompleted: model.reloadFolders()
 
+    UndoWatch { flow: root.model.removal }
+
     ColumnLayout {
         Layout.fillHeight: false
         Layout.leftMargin: PX.space.xxl

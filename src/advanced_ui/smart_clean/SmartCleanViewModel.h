@@ -53,6 +53,7 @@ class SmartCleanViewModel : public QObject {
     Q_PROPERTY(QString problemsTitle READ problemsTitle NOTIFY changed)
     Q_PROPERTY(QStringList problems READ problems NOTIFY changed)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
+    Q_PROPERTY(pebblenix::RemovalFlow* removal READ removal CONSTANT)
 
 public:
     enum class State { Idle, Scanning, Review, Preparing, Countdown, Running, Done, Failed };
@@ -107,6 +108,7 @@ public:
     QStringList problems() const;
     bool canUndo() const { return removal_.canUndo(); }
     Q_INVOKABLE void undo() { removal_.undo(); }
+    RemovalFlow* removal() { return &removal_; }
 
 Q_SIGNALS:
     void changed();

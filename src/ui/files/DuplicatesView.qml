@@ -11,6 +11,8 @@ Item {
     readonly property bool scanning: model.state === DuplicatesViewModel.Scanning
     readonly property bool hasGroups: model.showsGroups && model.rows.count > 0
 
+    UndoWatch { flow: root.model.removal }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.leftMargin: PX.space.xl

@@ -9,6 +9,8 @@ Item {
 
     required property LargeFilesViewModel model
 
+    UndoWatch { flow: root.model.removal }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.leftMargin: PX.space.xl

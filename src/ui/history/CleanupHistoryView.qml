@@ -11,6 +11,15 @@ Item {
 
     Component.onCompleted: model.reload()
 
+    // Items may have been put back or thrown away in other programs.
+    Connections {
+        target: root.Window.window
+
+        function onActiveChanged() {
+            if (root.Window.window.active)
+                root.model.reload()
+        }
+    }
     PXListPage {
         id: page
 

@@ -44,12 +44,19 @@ void CleanupHistoryViewModel::restore(const QString& key) {
     Q_EMIT restoringChanged();
     task_.start(
         [sources = sources_, run](TaskContext& task) {
-            const RestoreReport report = pebblenix::restore(*run, sources.trash);
-            return std::pair(undoMessage(report), sources.read(task.stopToken()));
+            // Its items may have been put back or thrown away elsewhere since the row was made: then the
+            // row only stops offering the undo.
+            std::optional<QString> message;
+            if (std::ranges::any_of(run->records, [&](const TrashRecord& record) {
+                    return record.isTrashed() && canRestore(record, *run, sources.trash);
+                }))
+                message = undoMessage(pebblenix::restore(*run, sources.trash));
+            return std::pair(std::move(message), sources.read(task.stopToken()));
         },
-        [this](std::pair<QString, Listing> outcome) {
+        [this](std::pair<std::optional<QString>, Listing> outcome) {
             show(std::move(outcome.second));
-            message_ = outcome.first;
+            if (outcome.first)
+                message_ = *outcome.first;
             restoringKey_.clear();
             Q_EMIT restoringChanged();
         });

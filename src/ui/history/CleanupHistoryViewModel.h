@@ -32,7 +32,8 @@ public:
 
     /// Does nothing during an undo, which ends with a reload of its own.
     Q_INVOKABLE void reload();
-    /// Does nothing for a row that has nothing to put back, or during another undo.
+    /// Does nothing for a row that has nothing to put back, or during another undo. When nothing of the run
+    /// can be put back any more, it only reloads.
     Q_INVOKABLE void restore(const QString& key);
     Q_INVOKABLE void toggleItems(const QString& key);
 

@@ -7,12 +7,21 @@
 namespace pebblenix {
 namespace {
 
+std::int64_t countRestorable(const TrashRunReport& run, const Trash& trash) {
+    return std::ranges::count_if(run.records, [&](const TrashRecord& record) {
+        return record.isTrashed() && canRestore(record, run, trash);
+    });
+}
+
 struct Undone {
-    RestoreReport report;
+    /// Absent when nothing could be put back any more, so nothing was tried.
+    std::optional<RestoreReport> report;
     PathSet paths;
 };
 
 Undone undoRun(const TrashRunReport& run, const Trash& trash) {
+    if (countRestorable(run, trash) == 0)
+        return {};
     Undone undone{restore(run, trash)};
     for (const TrashRecord& record : run.records)
         if (record.trashedTo && !itemExists(*record.trashedTo) && itemExists(record.original))
@@ -84,6 +93,7 @@ void RemovalFlow::run(TrashExecutor executor, TrashPlan plan) {
 void RemovalFlow::run(std::size_t itemCount, Job job) {
     if (isBusy())
         return;
+    check_.discard();
     task_.start(
         [this, job = std::move(job)](TaskContext& task) {
             return job([&](const TrashProgress& progress) {
@@ -92,6 +102,7 @@ void RemovalFlow::run(std::size_t itemCount, Job job) {
         },
         [this](TrashRunReport report) {
             lastRun_ = report;
+            restorable_ = report.trashedCount();
             progress_.setValue(std::nullopt);
             Q_EMIT finished(report);
             Q_EMIT changed();
@@ -106,21 +117,38 @@ void RemovalFlow::run(std::size_t itemCount, Job job) {
 }
 
 void RemovalFlow::forgetLastRun() {
+    check_.discard();
+    restorable_ = 0;
     if (std::exchange(lastRun_, std::nullopt))
         Q_EMIT changed();
 }
 
 bool RemovalFlow::canUndo() const {
-    return !isBusy() && lastRun_ && lastRun_->trashedCount() > 0;
+    return !isBusy() && lastRun_ && restorable_ > 0;
+}
+
+void RemovalFlow::checkUndo() {
+    // A place that was taken may have become free again, so a run that has no undo now is asked too.
+    if (isBusy() || !lastRun_ || lastRun_->trashedCount() == 0)
+        return;
+    check_.start([run = *lastRun_, trash = trash_](TaskContext&) { return countRestorable(run, trash); },
+                 [this, id = lastRun_->id](std::int64_t count) {
+                     if (lastRun_ && lastRun_->id == id && std::exchange(restorable_, count) != count)
+                         Q_EMIT changed();
+                 });
 }
 
 void RemovalFlow::undo() {
     if (!canUndo())
         return;
+    check_.discard();
     task_.start([run = *lastRun_, trash = trash_](TaskContext&) { return undoRun(run, trash); },
                 [this](const Undone& result) {
-                    lastRun_.reset();
-                    Q_EMIT undone(result.report, result.paths);
+                    restorable_ = 0;
+                    if (result.report) {
+                        lastRun_.reset();
+                        Q_EMIT undone(*result.report, result.paths);
+                    }
                     Q_EMIT changed();
                 });
     Q_EMIT changed();

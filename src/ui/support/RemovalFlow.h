@@ -66,7 +66,13 @@ public:
     /// A run that fails leaves the one before it in place.
     const std::optional<TrashRunReport>& lastRun() const { return lastRun_; }
     void forgetLastRun();
+    /// While some item of the last run could be put back when that was last looked at: its items may have
+    /// been put back or emptied from the Trash elsewhere since.
     bool canUndo() const;
+    /// Looks again, off the main thread, whether the last run can still be undone. A screen calls it each
+    /// time it is shown.
+    Q_INVOKABLE void checkUndo();
+    /// Looks once more first: when nothing can be put back any more, it only stops offering the undo.
     void undo();
 
 Q_SIGNALS:
@@ -96,7 +102,10 @@ private:
     bool isReviewed_ = false;
     TrashProgressModel progress_;
     std::optional<TrashRunReport> lastRun_;
+    /// Of the items of `lastRun_`, those that could be put back when last looked at.
+    std::int64_t restorable_ = 0;
     TaskRunner task_;
+    TaskRunner check_;
 };
 
 /// What most screens say on `RemovalFlow::failed`.
