@@ -158,8 +158,9 @@ TEST_F(MaintenanceModels, AProtectedCacheCannotBeTickedAndAStalePlanDoesNotRun) 
 }
 
 TEST_F(MaintenanceModels, LeftoversThatARunSparesStayListedWithTheirReason) {
-    const FileHook noAccess(
-        [](FileOperation, const Path& path) { return path == fullDiskAccessProbe() ? EPERM : 0; });
+    std::optional<FileHook> noAccess(std::in_place, [](FileOperation, const Path& path) {
+        return path == fullDiskAccessProbe() ? EPERM : 0;
+    });
     OrphanViewModel model(services);
     model.load();
     settle(model);
@@ -168,6 +169,9 @@ TEST_F(MaintenanceModels, LeftoversThatARunSparesStayListedWithTheirReason) {
     model.requestRemoval();
     EXPECT_TRUE(model.notice().startsWith("컨테이너 1개는 옮기지 않습니다."));
     EXPECT_TRUE(model.planText().startsWith("1개 앱 · 3개 위치"));
+    ASSERT_TRUE(model.needsFullDiskAccess());
+    model.openFullDiskAccess();
+    EXPECT_THAT(fileManager->revealed, ElementsAre(home / "Library/Containers/test.oldtown.Sketchpad"));
     home.write("Library/Preferences/test.oldtown.Sketchpad.plist", "changed");
     model.removal()->confirm();
     settle(model);
@@ -179,6 +183,12 @@ TEST_F(MaintenanceModels, LeftoversThatARunSparesStayListedWithTheirReason) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->locationsText, "위치 2개");
     EXPECT_EQ(row->failuresText, "1개 실패");
+
+    noAccess.reset();
+    model.toggle(sketchpad);
+    model.requestRemoval();
+    EXPECT_FALSE(model.needsFullDiskAccess());
+    EXPECT_TRUE(model.planText().startsWith("1개 앱 · 2개 위치"));
 }
 
 TEST_F(MaintenanceModels, AnApplicationThatCameBackSinceTheScanKeepsItsData) {

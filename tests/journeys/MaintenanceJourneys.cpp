@@ -1,4 +1,5 @@
 #include "journeys/Journey.h"
+#include "platform/FullDiskAccess.h"
 #include "support/Bundles.h"
 #include "support/FileGate.h"
 #include "ui/support/QtText.h"
@@ -210,6 +211,7 @@ TEST_F(MaintenanceJourney, RemovesTheLeftoversOfDeletedApplications) {
     click("확실한 항목 모두 선택");
     click("휴지통으로 이동…");
     waitForText("2개 앱 · 6개 위치");
+    EXPECT_FALSE(has("전체 디스크 접근 권한 열기"));
     EXPECT_FALSE(isEnabled("바로 삭제"));
     click(skipTrash);
     click("휴지통으로 이동");
@@ -226,6 +228,24 @@ TEST_F(MaintenanceJourney, RemovesTheLeftoversOfDeletedApplications) {
     click("되돌리기");
     find("삭제된 앱의 찌꺼기 (4)");
     EXPECT_TRUE(userFiles() == before);
+}
+
+TEST_F(MaintenanceJourney, WithoutFullDiskAccessTheLeftoversSheetShowsWhatItLeavesOut) {
+    const FileHook noAccess(
+        [](FileOperation, const Path& path) { return path == fullDiskAccessProbe() ? EPERM : 0; });
+    launch();
+    open("앱 관리 · 삭제");
+    click("삭제된 앱의 찌꺼기 (4)");
+    click("확실한 항목 모두 선택");
+    click("휴지통으로 이동…");
+
+    waitForText("2개 앱 · 5개 위치");
+    EXPECT_TRUE(shows("컨테이너 1개는 옮기지 않습니다."));
+    screenshot("leftovers-sheet-without-access");
+    click("전체 디스크 접근 권한 열기");
+    EXPECT_THAT(fileManager->revealed,
+                testing::ElementsAre(home / "Library/Containers/test.oldtown.Sketchpad"));
+    click("취소");
 }
 
 TEST_F(MaintenanceJourney, ScansGoOnToTheirEndWhenTheirScreenIsLeft) {

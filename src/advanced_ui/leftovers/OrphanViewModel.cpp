@@ -141,10 +141,12 @@ CleanupListModel::Proposal OrphanViewModel::makePlan() {
     int containersLeftOut = 0;
     for (const OrphanApp& group : groups) {
         for (const AppLeftover& leftover : group.leftovers) {
-            if (leftover.kind == LeftoverKind::container && !reachesContainers)
+            if (leftover.kind == LeftoverKind::container && !reachesContainers) {
                 ++containersLeftOut;
-            else if (leftover.isSelectable())
+                proposal.beyondAccess = proposal.beyondAccess.value_or(leftover.url);
+            } else if (leftover.isSelectable()) {
                 proposal.plan.items.push_back(candidateOf(leftover, group.bundleID));
+            }
         }
     }
     proposal.notice = joinParts({spared, noticeOfRunning(groups, services().running->runningBundleIDs()),

@@ -60,12 +60,18 @@ void CleanupListModel::requestRemoval() {
         return;
     Proposal proposal = makePlan();
     notice_ = displayText(proposal.notice);
+    beyondAccess_ = std::move(proposal.beyondAccess);
     removal_.ask(std::move(proposal.plan), proposal.needsReview);
 }
 
 void CleanupListModel::undo() {
     if (canUndo())
         removal_.undo();
+}
+
+void CleanupListModel::openFullDiskAccess() {
+    if (beyondAccess_)
+        services_.fileManager->reveal(*beyondAccess_);
 }
 
 void CleanupListModel::select(std::set<QString> keys) {

@@ -21,6 +21,7 @@ class CleanupListModel : public QObject {
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(QString planText READ planText NOTIFY changed)
     Q_PROPERTY(bool hasPlannedItems READ hasPlannedItems NOTIFY changed)
+    Q_PROPERTY(bool needsFullDiskAccess READ needsFullDiskAccess NOTIFY changed)
     Q_PROPERTY(pebblenix::RemovalResult result READ result NOTIFY changed)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
     Q_PROPERTY(pebblenix::ListModel* rows READ rows CONSTANT)
@@ -34,6 +35,8 @@ public:
     QString notice() const { return notice_; }
     virtual QString planText() const = 0;
     bool hasPlannedItems() const { return !removal_.plan().items.empty(); }
+    /// The last plan left items out that only full disk access would let it reach.
+    bool needsFullDiskAccess() const { return beyondAccess_.has_value(); }
     RemovalResult result() const;
     bool canUndo() const { return !isBusy() && removal_.canUndo(); }
     virtual ListModel* rows() = 0;
@@ -49,6 +52,9 @@ public:
     Q_INVOKABLE void requestRemoval();
     /// Loads again afterwards.
     Q_INVOKABLE void undo();
+    /// Linux has no settings page for that permission: this shows the first item left out in the file
+    /// manager, where its permissions can be changed.
+    Q_INVOKABLE void openFullDiskAccess();
 
 Q_SIGNALS:
     void changed();
@@ -59,6 +65,8 @@ protected:
         /// What the run will leave out.
         std::string notice;
         bool needsReview = false;
+        /// The first item left out for lack of full disk access.
+        std::optional<Path> beyondAccess;
     };
     /// Takes a scan's list in, on the main thread.
     using Adoption = std::function<void()>;
@@ -93,6 +101,7 @@ private:
     bool isLoaded_ = false;
     std::set<QString> selection_;
     QString notice_;
+    std::optional<Path> beyondAccess_;
     RemovalFlow removal_;
     TaskRunner scan_;
 };

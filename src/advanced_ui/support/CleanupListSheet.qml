@@ -24,6 +24,11 @@ RemovalSheet {
     }
     DeleteImmediatelyOption { flow: root.flow }
     PXCaption { text: root.model.notice; color: PX.palette.warningText }
+    PXButton {
+        visible: root.model.needsFullDiskAccess
+        text: "전체 디스크 접근 권한 열기"
+        onClicked: root.model.openFullDiskAccess()
+    }
     PXCheckBox {
         visible: root.flow.needsReview
         text: root.reviewText
