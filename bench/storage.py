@@ -71,11 +71,15 @@ def has_true_totals(run, root):
 
 
 def measure_scans(bench, root, larger):
-    scan, gdu, larger_scan = bench.race(lambda: bench.engine("scan", root),
-                                        lambda: bench.run("gdu", "-np", root),
-                                        lambda: bench.engine("scan", larger))
+    index = bench.folder / "measured.json"
+    scan, gdu, larger_scan, measured = bench.race(lambda: bench.engine("scan", root),
+                                                  lambda: bench.run("gdu", "-np", root),
+                                                  lambda: bench.engine("scan", larger),
+                                                  lambda: bench.engine("measure", root, "--index", index))
     bench.check(f"totals of {scan.number('files'):,} files equal find's", has_true_totals(scan, root))
     bench.ratio("scan / gdu", scan, gdu, at_most=0.6)
+    # What the storage screen waits for: the scan with its folder trees, its largest files and the saved index.
+    bench.ratio("scan, result and saving / gdu", measured, gdu, at_most=1.0)
     bench.limit("peak memory of the scan", scan.peak_megabytes, at_most=100, unit="MB")
     bench.ratio("scan of 4 × the files / scan", larger_scan, scan, at_most=4.5)
 

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "core/VolumeInfo.h"
 #include "photos_core/PhotoIndexStore.h"
 #include "photos_core/similarity/SimilarityAnalyzer.h"
 #include "photos_core/similarity/SimilarityIndexer.h"
@@ -44,6 +45,20 @@ void scanAndSave(const Path& folder, const StorageIndexStore& store) {
 
 void scan(const Arguments& arguments) {
     fmt::print("{}\n", totals(measure(arguments.folder())));
+}
+
+/// What the storage screen waits for when it measures: the scan, its folder trees and largest files, the
+/// volume that holds it, and the saved index.
+void measureAndSave(const Arguments& arguments) {
+    const Path& folder = arguments.folder();
+    const StorageIndexStore store{.fileURL = arguments.path("--index").value_or(defaultIndexFile(folder))};
+    const auto position = FSEventsChangeFeed().currentPosition({folder});
+    StorageIndex index = measure(folder);
+    index.position = position;
+    const StorageScanResult result = StorageScanner::defaultResult(index);
+    const auto volume = volumeHolding(folder, SystemVolumeProvider().volumes());
+    store.save(index);
+    fmt::print("{} largest={} volume={}\n", totals(index), result.largest.size(), volume.has_value());
 }
 
 /// Without a stored index, scans and saves one. With one, loads and refreshes it, leaving its file as it is.
@@ -104,6 +119,7 @@ void group(const Arguments& arguments) {
 
 constexpr Command commands[] = {
     {"scan", "DIR", scan},
+    {"measure", "DIR [--index FILE]", measureAndSave},
     {"refresh", "DIR [--index FILE]", refresh},
     {"duplicates", "DIR [--cache FILE] [--list FILE]", duplicates},
     {"group", "DIR", group},
