@@ -208,6 +208,16 @@ TEST_F(TrashExecutorTest, ARaceOfLinkSwapsRemovesNothingElse) {
             }
         }
         EXPECT_EQ(filesBelow(files / "private").size(), itemCount);
+
+        // Undo, while the folder is swapped for a link to an empty one.
+        createDirectories(files / "elsewhere");
+        RestoreReport restored;
+        {
+            const LinkSwapper swapper(files / "shared", files / "elsewhere");
+            restored = restore(report, trash);
+        }
+        EXPECT_THAT(filesBelow(files / "elsewhere"), IsEmpty());
+        EXPECT_EQ(filesBelow(files / "shared").size(), left.size() + restored.restored);
         removeItem(files);
     }
 }
