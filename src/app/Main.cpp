@@ -42,7 +42,7 @@ std::optional<int> answerOnTheTerminal(std::span<char*> arguments) {
 }
 
 /// What the launcher gave this start so that its window, or the running one, may take the focus.
-std::string launcherActivationToken() {
+std::string launcherToken() {
     for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
         if (const char* token = std::getenv(name); token != nullptr && *token != '\0')
             return token;
@@ -91,8 +91,8 @@ int run(int argc, char** argv) {
     if (const auto status = answerOnTheTerminal(std::span(argv, argc)))
         return *status;
     const Places places = Places::fromEnvironment();
-    const auto instance = SingleInstance::claim(SingleInstance::standardPlace(places.supportFolder()),
-                                                launcherActivationToken());
+    const auto instance =
+        SingleInstance::claim(SingleInstance::standardPlace(places.supportFolder()), launcherToken());
     return instance ? showWindow(argc, argv, places, *instance) : EXIT_SUCCESS;
 }
 

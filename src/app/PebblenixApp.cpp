@@ -1,6 +1,7 @@
 #include "app/PebblenixApp.h"
 
 #include "advanced_ui/AdvancedSidebar.h"
+#include "desktop/WindowActivation.h"
 #include "photo_library/LivePhotosServices.h"
 #include "ui/shell/RootModel.h"
 
@@ -55,17 +56,8 @@ QQuickWindow& PebblenixApp::window() const {
     return *qobject_cast<QQuickWindow*>(engine_->rootObjects().front());
 }
 
-void PebblenixApp::bringForward(const QByteArray& activationToken) const {
-    // Where the desktop knows the protocol, Qt hands the next activation this token.
-    if (!activationToken.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-    QQuickWindow& shown = window();
-    if (shown.windowStates().testFlag(Qt::WindowMinimized))
-        shown.showNormal();
-    else
-        shown.show();
-    shown.raise();
-    shown.requestActivate();
+void PebblenixApp::bringForward(const QByteArray& launcherToken) const {
+    pebblenix::bringForward(window(), launcherToken);
 }
 
 } // namespace pebblenix

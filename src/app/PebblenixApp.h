@@ -22,9 +22,8 @@ public:
     PebblenixApp& operator=(const PebblenixApp&) = delete;
 
     QQuickWindow& window() const;
-    /// Shows the window in front of the others and gives it the focus, as far as the desktop lets it: on
-    /// Wayland only with the activation token of the launcher that asked.
-    void bringForward(const QByteArray& activationToken) const;
+    /// For a later start, which hands over what its launcher gave it.
+    void bringForward(const QByteArray& launcherToken) const;
 
 private:
     std::unique_ptr<RootModel> root_;

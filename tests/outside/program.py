@@ -40,12 +40,16 @@ class Program:
         self._screen = display.Display()
         self._desktop = pyatspi.Registry.getDesktop(0)
         self._output = tempfile.TemporaryFile()
+        # Startup notices are sent to the root window, and read there as a launcher reads them.
+        self._screen.screen().root.change_attributes(event_mask=X.PropertyChangeMask)
+        self._startup_pieces = {}
+        self._startup_notices = []
         self._process = self._start()
 
-    def _start(self):
+    def _start(self, environment=None):
         return subprocess.Popen(
             [self._path],
-            env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
+            env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **(environment or {})},
             stdout=self._output,
             stderr=subprocess.STDOUT,
         )
@@ -99,9 +103,10 @@ class Program:
         xtest.fake_input(self._screen, X.ButtonRelease, 1)
         self._screen.sync()
 
-    def start_again(self):
-        """Starts the program a second time, as a launcher would, and gives that start's exit status."""
-        second = self._start()
+    def start_again(self, startup_id):
+        """Starts the program a second time, as a launcher that announced it as `startup_id` does, and gives that
+        start's exit status."""
+        second = self._start({"DESKTOP_STARTUP_ID": startup_id})
         try:
             return second.wait(PATIENCE_SECONDS)
         except subprocess.TimeoutExpired:
@@ -120,6 +125,24 @@ class Program:
         pid = shown[-1].get_full_property(self._screen.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
         focus = self._screen.get_input_focus().focus
         return pid is not None and pid.value[0] == self._process.pid and focus == shown[-1]
+
+    def startup_notices(self):
+        """The startup notification messages that reached the screen so far."""
+        first, next_piece = (self._screen.intern_atom(name) for name in ("_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"))
+        while self._screen.pending_events():
+            event = self._screen.next_event()
+            if event.type != X.ClientMessage or event.client_type not in (first, next_piece):
+                continue
+            sender = event.window.id
+            if event.client_type == first:
+                self._startup_pieces[sender] = b""
+            message = self._startup_pieces.get(sender, b"") + bytes(event.data[1])
+            if b"\0" in message:
+                self._startup_notices.append(message.split(b"\0")[0].decode())
+                self._startup_pieces.pop(sender, None)
+            else:
+                self._startup_pieces[sender] = message
+        return self._startup_notices
 
     @contextmanager
     def covered(self):

@@ -81,9 +81,13 @@ def start_again(program):
     """A second start must bring the first window forward and end, so that one window works on the journals."""
     with program.covered():
         require(not program.is_in_front(), "another window cannot be put over the program's")
-        status = program.start_again()
+        status = program.start_again(startup_id="second-start_TIME0")
         require(status == 0, f"the second start ended with {status}")
         program.wait_for("the first window in front, with the focus", program.is_in_front)
+        # Else the launcher would show the second start as starting until it gave up.
+        program.wait_for("the end of the second start's notice", lambda: program.startup_notices())
+        notices = program.startup_notices()
+        require(notices == ["remove: ID=second-start_TIME0"], f"the launcher was told {notices}")
     shown = program.windows()
     require(len(shown) == 1, f"the program shows {len(shown)} windows")
     print("Started again; the first window came forward", flush=True)
