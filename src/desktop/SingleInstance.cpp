@@ -55,6 +55,8 @@ bool askToRaise(const Path& socketPath, const std::string& activationToken, Cloc
 
 SingleInstance::Place SingleInstance::standardPlace(const Path& supportFolder) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        throw std::runtime_error("사용자의 실행 폴더를 쓸 수 없습니다 (XDG_RUNTIME_DIR).");
     const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(supportFolder.string()),
                                                        QCryptographicHash::Sha256);
     return {.folder = Path(QFile::encodeName(folder).toStdString()),

@@ -34,7 +34,8 @@ public:
         bool operator==(const Place&) const = default;
     };
 
-    /// In the user's runtime folder, for the program whose state is in `supportFolder`.
+    /// In the user's runtime folder, for the program whose state is in `supportFolder`. Throws when there is
+    /// no such folder.
     static Place standardPlace(const Path& supportFolder);
 
     /// The lock of the first instance, or null once the running one has answered. Waits while one is still
