@@ -7,6 +7,7 @@
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
 #include "support/Bundles.h"
+#include "support/LinkSwap.h"
 #include "support/TemporaryHome.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,29 @@ TEST_F(AppRemoval, MovesTheBundleThenItsLeftoversAndIsUndoneFromItsJournal) {
     EXPECT_EQ(journal.source, CleanupSource::appRemoval);
     EXPECT_EQ(restore(journal, trash), RestoreReport{.restored = 3});
     EXPECT_EQ(userFiles(), before);
+}
+
+TEST_F(AppRemoval, ALibraryFolderSwappedForALinkAtTheActLeavesWhatTheLinkLeadsTo) {
+    home.write("private/mine/blob", "private");
+    const Path caches = home / "Library/Caches";
+    for (const bool permanent : {false, true}) {
+        plan.permanent = permanent;
+        const SwapForLink swap(permanent ? FileOperation::remove : FileOperation::move, caches,
+                               home / "private", permanent ? caches : home.places().trashRoot() / "mine");
+        const std::string removed = permanent ? "deleted" : "trashed";
+        EXPECT_THAT(outcomes(executor.execute(plan, true)), ElementsAre(removed, removed, removed));
+        EXPECT_TRUE(swap.isSwapped());
+        EXPECT_THAT(filesBelow(home / "private"), ElementsAre(testing::Pair("mine/blob", "private")));
+        EXPECT_FALSE(itemExists(home / "Library/Caches.moved/mine"));
+        if (permanent)
+            break;
+        ::unlink(caches.c_str());
+        moveItem(Path(caches.string() + ".moved"), caches);
+        ASSERT_EQ(restore(TrashRunLog::list(executor.logDirectory).at(0), trash).restored, 3);
+        plan.bundle = AppRemovalItem::bundleOf(plan.app);
+        for (AppRemovalItem& leftover : plan.leftovers)
+            leftover.fingerprint = FileFingerprint::capture(leftover.url);
+    }
 }
 
 TEST_F(AppRemoval, DeletesForGoodOnlyWithADeleter) {
