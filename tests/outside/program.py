@@ -128,7 +128,7 @@ class Program:
 
     def startup_notices(self):
         """The startup notification messages that reached the screen so far."""
-        first, next_piece = (self._screen.intern_atom(name) for name in ("_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"))
+        first, next_piece = map(self._screen.intern_atom, ("_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"))
         while self._screen.pending_events():
             event = self._screen.next_event()
             if event.type != X.ClientMessage or event.client_type not in (first, next_piece):
