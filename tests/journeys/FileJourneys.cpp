@@ -2,6 +2,7 @@
 #include "platform/File.h"
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
+#include "platform/Trash.h"
 #include "support/FileGate.h"
 
 namespace pebblenix::test {
@@ -137,6 +138,21 @@ TEST_F(FileJourney, ARunWhoseLastSaveFailedSaysWhatTheHistoryMisses) {
     find("휴지통으로 이동 2개 · 약 3.7MB (추정)");
     screenshot("large-files-record-incomplete");
     EXPECT_EQ(listDirectory(home.places().trashRoot()).size(), 2U);
+}
+
+TEST_F(FileJourney, WhatLiesInATrashIsNotOffered) {
+    home.write("kept.bin", noise(1'900'000, 1));
+    for (const Path& trashed : {home.places().trashRoot() / "trashed.bin",
+                                home.places().pictures / recentlyDeletedFolderName / "deleted.mov",
+                                home / "Volumes/USB/.Trash-1000/files/usb.bin"})
+        writeFile(trashed, noise(1'800'000, 2));
+    launch();
+    measure();
+
+    find("kept.bin");
+    EXPECT_TRUE(shows("1개 · 측정 범위"));
+    for (const char* name : {"trashed.bin", "deleted.mov", "usb.bin"})
+        EXPECT_FALSE(has(name)) << name;
 }
 
 TEST_F(FileJourney, AMeasurementStartedElsewhereClearsTicksAndHiddenFiles) {

@@ -197,13 +197,23 @@ void LargeFilesViewModel::followStorage() {
         judging_.discard();
         judged_ = {};
     } else if (measurement.result != judged_.result) {
-        // The policy reads the disk for every file, which is too much for the main thread.
+        // The policy and the Trash read the disk for every file, which is too much for the main thread.
         judging_.start(
-            [measurement, policy = policyFor(measurement.scope)](TaskContext& task) {
+            [measurement, policy = policyFor(measurement.scope),
+             trash = Trash(services_.places)](TaskContext& task) {
                 Judged judged{measurement.result, measurement.scope};
+                std::unordered_map<Path, bool> trashedFolders;
                 for (const ScannedFile& file : judged.result->largest) {
                     if (task.stopToken().stop_requested())
                         break;
+                    // What lies in a Trash is on its way out already, and its space comes back only when
+                    // the Trash is emptied.
+                    const auto [folder, isNew] = trashedFolders.try_emplace(file.parent());
+                    if (isNew)
+                        folder->second = trash.contains(folder->first);
+                    if (folder->second)
+                        continue;
+                    judged.files.push_back(file);
                     if (const PolicyDecision decision = policy.evaluate(file.url); decision.denial)
                         judged.protectionReasons.emplace(file.url, displayText(*decision.denial));
                 }
@@ -217,9 +227,9 @@ void LargeFilesViewModel::followStorage() {
 void LargeFilesViewModel::adopt(Judged judged) {
     // A refresh behind the list keeps the ticks, except on files that are no longer the ones ticked.
     PathSet stillSelected;
-    for (const ScannedFile& file : judged.result->largest)
+    for (const ScannedFile& file : judged.files)
         if (judged_.result && selection_.contains(file.url) && !judged.protectionReasons.contains(file.url) &&
-            std::ranges::count(judged_.result->largest, file) > 0)
+            std::ranges::count(judged_.files, file) > 0)
             stillSelected.insert(file.url);
     selection_ = std::move(stillSelected);
     judged_ = std::move(judged);
@@ -269,7 +279,7 @@ std::vector<LargeFileRow> LargeFilesViewModel::visibleRows() const {
     std::vector<LargeFileRow> rows;
     if (!judged_.result)
         return rows;
-    for (const ScannedFile& file : filters_.query(currentDate()).apply(judged_.result->largest)) {
+    for (const ScannedFile& file : filters_.query(currentDate()).apply(judged_.files)) {
         if (removedPaths_.contains(file.url))
             continue;
         const auto reason = judged_.protectionReasons.find(file.url);

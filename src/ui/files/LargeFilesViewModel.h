@@ -95,6 +95,8 @@ private:
     struct Judged {
         std::shared_ptr<const StorageScanResult> result;
         StorageScope scope;
+        /// The measurement's largest files but those that already lie in a Trash.
+        std::vector<ScannedFile> files;
         std::unordered_map<Path, QString> protectionReasons;
     };
 
