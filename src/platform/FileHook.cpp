@@ -8,20 +8,25 @@ namespace pebblenix {
 namespace {
 
 std::atomic<const FileHook*> currentHook = nullptr;
+/// The same hook while it hears status reads. Work that reads statuses goes on in many threads, and none of
+/// it should touch a hook that does not listen.
+std::atomic<const FileHook*> currentStatusHook = nullptr;
 thread_local bool isInHandler = false;
 
 } // namespace
 
-FileHook::FileHook(Handler handler) : handler_(std::move(handler)) {
+FileHook::FileHook(Handler handler, bool hearsStatus) : handler_(std::move(handler)) {
     currentHook = this;
+    currentStatusHook = hearsStatus ? this : nullptr;
 }
 
 FileHook::~FileHook() {
+    currentStatusHook = nullptr;
     currentHook = nullptr;
 }
 
 void FileHook::announce(FileOperation operation, const Path& path) {
-    const FileHook* hook = currentHook;
+    const FileHook* hook = operation == FileOperation::status ? currentStatusHook.load() : currentHook.load();
     if (!hook || isInHandler)
         return;
     struct Entered {

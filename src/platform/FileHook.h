@@ -6,7 +6,8 @@
 
 namespace pebblenix {
 
-enum class FileOperation { open, create, read, write, sync, move, remove, makeFolder };
+/// `status` is the reading of an item's status by its path, which a stalled volume can hold up too.
+enum class FileOperation { open, create, read, write, sync, move, remove, makeFolder, status };
 
 /// The seam to the operating system: while one lives, it hears of every file operation of the process
 /// just before it happens, on the operation's thread, and may fail it. One at a time, and it must
@@ -17,7 +18,8 @@ public:
     /// Operations of the handler itself are not reported.
     using Handler = std::function<int(FileOperation, const Path&)>;
 
-    explicit FileHook(Handler handler);
+    /// Status reads are many, and they change nothing: only a hook made to hear them hears them.
+    explicit FileHook(Handler handler, bool hearsStatus = false);
     ~FileHook();
     FileHook(const FileHook&) = delete;
     FileHook& operator=(const FileHook&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/ByteSum.h"
 #include "platform/FileError.h"
+#include "platform/FileHook.h"
 
 #include <fmt/format.h>
 
@@ -59,6 +60,12 @@ FileStatus fileStatus(const Path& path, FollowLink follow) {
 }
 
 std::optional<FileStatus> tryFileStatus(const Path& path, FollowLink follow) {
+    try {
+        FileHook::announce(FileOperation::status, path);
+    } catch (const FileError& error) {
+        errno = error.code();
+        return std::nullopt;
+    }
     return query(AT_FDCWD, path.c_str(), follow == FollowLink::yes ? 0 : AT_SYMLINK_NOFOLLOW);
 }
 

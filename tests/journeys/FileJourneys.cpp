@@ -155,6 +155,40 @@ TEST_F(FileJourney, WhatLiesInATrashIsNotOffered) {
         EXPECT_FALSE(has(name)) << name;
 }
 
+TEST_F(FileJourney, TheTickedFilesAreReadAgainAwayFromTheWindow) {
+    home.write("slow/held.bin", noise(1'900'000, 1));
+    home.write("other.bin", noise(1'800'000, 2));
+    launch();
+    measure();
+    click("held.bin");
+    std::optional<FileGate> gate(std::in_place, FileOperation::status, home / "slow", 0);
+    click("휴지통으로 이동…");
+    waitFor("the status read", [&] { return gate->isReached(); });
+
+    // While a volume keeps the answer, the window answers, and nothing can change what is being read.
+    click("other.bin Finder에서 보기");
+    EXPECT_THAT(fileManager->revealed, ElementsAre(home / "other.bin"));
+    EXPECT_FALSE(isEnabled("held.bin"));
+    EXPECT_FALSE(isEnabled("휴지통으로 이동…"));
+    screenshot("large-files-preparing");
+    gate->open();
+    waitForText("1개 파일 · 약 1.9MB (추정)");
+    click("취소");
+
+    // A measurement that starts meanwhile drops what was read for the list before it.
+    gate.emplace(FileOperation::status, home / "slow", 0);
+    click("휴지통으로 이동…");
+    waitFor("the status read", [&] { return gate->isReached(); });
+    open("디스크 분석");
+    click("다시 *");
+    gate->open();
+    openTab("대용량 파일");
+    waitForText("2개 · 측정 범위");
+    EXPECT_FALSE(isChecked("held.bin"));
+    waitForFrame();
+    EXPECT_FALSE(shows("1개 파일 · 약"));
+}
+
 TEST_F(FileJourney, AMeasurementStartedElsewhereClearsTicksAndHiddenFiles) {
     measureTwoFiles();
     click("first.bin");

@@ -14,11 +14,13 @@ class FileGate {
 public:
     FileGate(FileOperation operation, Path folder, int passes)
         : passesLeft_(passes),
-          hook_([this, operation, folder = std::move(folder)](FileOperation seen, const Path& path) {
-              if (seen == operation && path.liesIn(folder) && --passesLeft_ < 0)
-                  opened_.wait_for(patience);
-              return 0;
-          }) {}
+          hook_(
+              [this, operation, folder = std::move(folder)](FileOperation seen, const Path& path) {
+                  if (seen == operation && path.liesIn(folder) && --passesLeft_ < 0)
+                      opened_.wait_for(patience);
+                  return 0;
+              },
+              operation == FileOperation::status) {}
 
     bool isReached() const { return passesLeft_ < 0; }
     void open() { opening_.set_value(); }

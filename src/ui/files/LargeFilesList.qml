@@ -31,7 +31,12 @@ Item {
                 color: root.model.removedAny ? PX.palette.successText : PX.palette.warningText
                 text: root.model.resultText
             }
-            PXButton { visible: root.model.canUndo; text: "되돌리기"; onClicked: root.model.undoLastRun() }
+            PXButton {
+                visible: root.model.canUndo
+                enabled: !root.model.isBusy
+                text: "되돌리기"
+                onClicked: root.model.undoLastRun()
+            }
         }
         PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.failure; color: PX.palette.dangerText }
         PXListPage {
@@ -70,6 +75,7 @@ Item {
             PXButton {
                 role: PXButton.Primary
                 text: "휴지통으로 이동…"
+                busy: root.model.isPreparing
                 help: root.model.hasSelection ? "선택한 파일을 휴지통으로 옮깁니다. 확인 창이 먼저 열립니다."
                                               : "먼저 정리할 파일을 체크하세요"
                 enabled: root.model.hasSelection && !root.model.isBusy

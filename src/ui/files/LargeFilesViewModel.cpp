@@ -134,30 +134,32 @@ void LargeFilesViewModel::reveal(const QString& key) {
 void LargeFilesViewModel::prepareCandidates() {
     if (isBusy() || selection_.empty())
         return;
-    TrashPlan plan;
-    std::int64_t leftOut = 0;
-    for (const LargeFileRow& row : rows_.rows()) {
-        if (!row.isSelected)
-            continue;
-        if (auto candidate = candidateIfUnchanged(row.file)) {
-            plan.items.push_back(std::move(*candidate));
-        } else {
-            selection_.erase(row.file.url);
-            ++leftOut;
-        }
-    }
+    std::vector<ScannedFile> selected;
+    for (const LargeFileRow& row : rows_.rows())
+        if (row.isSelected)
+            selected.push_back(row.file);
     notice_.clear();
-    if (leftOut > 0)
-        notice_ = composeText(
-            "스캔 이후 바뀌었거나 없어진 파일 {}개는 제외했습니다. 다시 분석하면 목록이 갱신됩니다.",
-            leftOut);
-    showFiles();
-    if (!plan.items.empty())
-        removal_.ask(std::move(plan));
+    // A stalled network or removable volume holds up a status read for as long as it likes.
+    preparing_.start(
+        [selected = std::move(selected)](TaskContext& task) {
+            Prepared prepared;
+            for (const ScannedFile& file : selected) {
+                if (task.stopToken().stop_requested())
+                    break;
+                if (auto candidate = candidateIfUnchanged(file))
+                    prepared.plan.items.push_back(std::move(*candidate));
+                else
+                    prepared.changed.push_back(file.url);
+            }
+            return prepared;
+        },
+        [this](Prepared prepared) { applyCandidates(std::move(prepared)); });
+    Q_EMIT changed();
 }
 
 void LargeFilesViewModel::undoLastRun() {
-    removal_.undo();
+    if (!isBusy())
+        removal_.undo();
 }
 
 PathPolicy LargeFilesViewModel::policyFor(const StorageScope& scope) const {
@@ -195,6 +197,7 @@ void LargeFilesViewModel::followStorage() {
     const StorageState& measurement = storage_->state();
     if (!measurement.result) {
         judging_.discard();
+        preparing_.discard();
         judged_ = {};
     } else if (measurement.result != judged_.result) {
         // The policy and the Trash read the disk for every file, which is too much for the main thread.
@@ -233,7 +236,21 @@ void LargeFilesViewModel::adopt(Judged judged) {
             stillSelected.insert(file.url);
     selection_ = std::move(stillSelected);
     judged_ = std::move(judged);
+    // What was read for the confirmation belongs to the measurement before.
+    preparing_.discard();
     showFiles();
+}
+
+void LargeFilesViewModel::applyCandidates(Prepared prepared) {
+    for (const Path& path : prepared.changed)
+        selection_.erase(path);
+    if (!prepared.changed.empty())
+        notice_ = composeText(
+            "스캔 이후 바뀌었거나 없어진 파일 {}개는 제외했습니다. 다시 분석하면 목록이 갱신됩니다.",
+            prepared.changed.size());
+    showFiles();
+    if (!prepared.plan.items.empty())
+        removal_.ask(std::move(prepared.plan));
 }
 
 void LargeFilesViewModel::setFilters(LargeFileFilters filters) {
@@ -263,6 +280,7 @@ void LargeFilesViewModel::endRun(State state) {
 }
 
 void LargeFilesViewModel::resetAfterRun() {
+    preparing_.discard();
     isResetPending_ = isBusy();
     if (isResetPending_)
         return;

@@ -20,6 +20,7 @@ class LargeFilesViewModel : public QObject {
     Q_PROPERTY(QString measuringText READ measuringText NOTIFY measuringTextChanged)
     Q_PROPERTY(State state READ state NOTIFY changed)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed)
+    Q_PROPERTY(bool isPreparing READ isPreparing NOTIFY changed)
     Q_PROPERTY(QStringList sizeTitles READ sizeTitles CONSTANT)
     Q_PROPERTY(QStringList ageTitles READ ageTitles CONSTANT)
     Q_PROPERTY(QStringList kindTitles READ kindTitles CONSTANT)
@@ -52,7 +53,8 @@ public:
     QString invitationText() const;
     QString measuringText() const;
     State state() const { return state_; }
-    bool isBusy() const { return removal_.isBusy(); }
+    bool isBusy() const { return preparing_.isRunning() || removal_.isBusy(); }
+    bool isPreparing() const { return preparing_.isRunning(); }
 
     // The filters, by their places among the titles.
     static QStringList sizeTitles();
@@ -83,6 +85,7 @@ public:
     Q_INVOKABLE void clearSelection();
     Q_INVOKABLE void reveal(const QString& key);
     /// Asks to confirm the ticked files that the filters show and that are still as they were measured.
+    /// Their status is read off the main thread; a new measurement drops what is read.
     Q_INVOKABLE void prepareCandidates();
     Q_INVOKABLE void undoLastRun();
 
@@ -99,11 +102,17 @@ private:
         std::vector<ScannedFile> files;
         std::unordered_map<Path, QString> protectionReasons;
     };
+    /// The ticked files that are still as they were measured, and the others.
+    struct Prepared {
+        TrashPlan plan;
+        std::vector<Path> changed;
+    };
 
     PathPolicy policyFor(const StorageScope& scope) const;
     void followRemoval();
     void followStorage();
     void adopt(Judged judged);
+    void applyCandidates(Prepared prepared);
     void setFilters(LargeFileFilters filters);
     void moveSelectionToTrash(const TrashPlan& plan);
     void endRun(State state);
@@ -124,6 +133,7 @@ private:
     KeyedListModel<LargeFileRow> rows_;
     RemovalFlow removal_;
     TaskRunner judging_;
+    TaskRunner preparing_;
 };
 
 } // namespace pebblenix
