@@ -155,6 +155,31 @@ TEST_F(FileJourney, WhatLiesInATrashIsNotOffered) {
         EXPECT_FALSE(has(name)) << name;
 }
 
+TEST_F(FileJourney, TheRowsKeepTheHeightOfALowWindow) {
+    addSampleLargeFiles(home.places());
+    writeFile(home.places().trashRoot() / "trashed.bin", "trashed");
+    launch();
+    measure();
+    waitForText("휴지통에 항목 1개");
+    const auto isInView = [this](const char* name) {
+        const QQuickItem& list = find("대용량 파일 목록");
+        const QQuickItem& row = find(name);
+        return list.mapRectToScene(list.boundingRect()).contains(row.mapRectToScene(row.boundingRect()));
+    };
+
+    window().resize(window().minimumSize());
+    waitForFrame();
+    EXPECT_TRUE(isInView("설치 디스크.iso"));
+    window().resize(1120, 820);
+    waitForFrame();
+    EXPECT_TRUE(isInView("온라인 강의 3주차.mp4"));
+    screenshot("large-files-beside-trash");
+
+    // What the legend and the help say comes after the rows.
+    scrollTo("가장 큰 파일 2,000개 안에서 찾고*");
+    screenshot("large-files-help");
+}
+
 TEST_F(FileJourney, TheTickedFilesAreReadAgainAwayFromTheWindow) {
     home.write("slow/held.bin", noise(1'900'000, 1));
     home.write("other.bin", noise(1'800'000, 2));

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Pebblenix.Ui
 
-// The legend and the help. They scroll away with the list, which needs the room in a low window.
+// The legend and the help, below the rows: in a low window the rows need the room more. The selection bar
+// says what to do, and a row that cannot be moved says so and why.
 ColumnLayout {
     spacing: PX.space.xs
 

@@ -51,8 +51,8 @@ Item {
             delegate: LargeFileListRow { width: ListView.view.width; screen: root.model }
             Accessible.role: Accessible.Grouping
             Accessible.name: "대용량 파일 목록"
+            footer: LargeFilesHelp { Layout.topMargin: PX.space.md; visible: root.model.files.count > 0 }
 
-            LargeFilesHelp { visible: root.model.files.count > 0 }
             PXEmptyState {
                 readonly property real room: 150
 
