@@ -35,8 +35,10 @@ def visible_below(node):
 class Program:
     """Names are patterns, in which * stands for any text."""
 
-    def __init__(self, path):
+    def __init__(self, path, environment=None):
+        """`environment` is added to the program's own; a variable that it sets to None is left out."""
         self._path = path
+        self._environment = environment or {}
         self._screen = display.Display()
         self._desktop = pyatspi.Registry.getDesktop(0)
         self._output = tempfile.TemporaryFile()
@@ -47,9 +49,11 @@ class Program:
         self._process = self._start()
 
     def _start(self, environment=None):
+        variables = {**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **self._environment}
+        variables |= environment or {}
         return subprocess.Popen(
             [self._path],
-            env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **(environment or {})},
+            env={name: value for name, value in variables.items() if value is not None},
             stdout=self._output,
             stderr=subprocess.STDOUT,
         )
@@ -103,10 +107,10 @@ class Program:
         xtest.fake_input(self._screen, X.ButtonRelease, 1)
         self._screen.sync()
 
-    def start_again(self, startup_id):
-        """Starts the program a second time, as a launcher that announced it as `startup_id` does, and gives that
-        start's exit status."""
-        second = self._start({"DESKTOP_STARTUP_ID": startup_id})
+    def start_again(self, environment):
+        """Starts the program a second time, as a launcher that adds `environment` does, and gives that start's
+        exit status."""
+        second = self._start(environment)
         try:
             return second.wait(PATIENCE_SECONDS)
         except subprocess.TimeoutExpired:
@@ -114,6 +118,10 @@ class Program:
         finally:
             second.kill()
             second.wait()
+
+    def frames(self):
+        """The windows of every start of the program, as the accessibility bus knows them on any display."""
+        return [window for window in self._items() if window.getRole() == pyatspi.ROLE_FRAME]
 
     def windows(self):
         """The windows of every start of the program that are on the screen, from the bottom up."""

@@ -81,7 +81,7 @@ def start_again(program):
     """A second start must bring the first window forward and end, so that one window works on the journals."""
     with program.covered():
         require(not program.is_in_front(), "another window cannot be put over the program's")
-        status = program.start_again(startup_id="second-start_TIME0")
+        status = program.start_again({"DESKTOP_STARTUP_ID": "second-start_TIME0"})
         require(status == 0, f"the second start ended with {status}")
         program.wait_for("the first window in front, with the focus", program.is_in_front)
         # Else the launcher would show the second start as starting until it gave up.
