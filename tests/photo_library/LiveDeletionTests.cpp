@@ -189,6 +189,30 @@ TEST_F(LiveDeletion, AFolderSwappedForALinkWhileMovingOrPurgingLeavesWhatTheLink
                 ElementsAre(Pair("a.jpg", "private"), Pair("d.jpg", "private"), Pair("d.mov", "private")));
 }
 
+TEST_F(LiveDeletion, ARaceOfLinkSwapsMovesNothingFromWhereTheLinkLeads) {
+    constexpr int photoCount = 1000;
+    const std::string photo = contentOf(pictures / "a.jpg");
+    std::vector<PhotoAssetID> ids;
+    for (int i = 0; i < photoCount; ++i) {
+        const std::string name = std::to_string(i) + ".jpg";
+        write("album/" + name, photo);
+        writeFile(home / "private" / name, "private");
+        ids.push_back({"album/" + name});
+    }
+    // Each round asks for what is left: a round whose listing met the link finds nothing.
+    for (int round = 0; round < 10; ++round) {
+        approved = services.library->assets(ids, {});
+        const LinkSwapper swapper(pictures / "album", home / "private", std::chrono::microseconds(1));
+        deleteApproved();
+    }
+    const Files elsewhere = filesBelow(home / "private");
+    EXPECT_EQ(elsewhere.size(), photoCount);
+    EXPECT_TRUE(std::ranges::all_of(elsewhere, [](const auto& file) { return file.second == "private"; }));
+    const Files moved = recentlyDeletedFiles();
+    EXPECT_TRUE(std::ranges::all_of(moved, [&](const auto& file) { return file.second == photo; }));
+    EXPECT_EQ(moved.size() + filesBelow(pictures / "album").size(), photoCount);
+}
+
 TEST_F(LiveDeletion, NeitherFillsNorPurgesAFolderThatALinkLeadsTo) {
     const TrashFolder trash = Trash(home.places()).homeFolder();
     trash.put(home.write("letter.txt"));

@@ -3,6 +3,7 @@
 #include "platform/FileHook.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
@@ -36,15 +37,19 @@ private:
     FileHook hook_;
 };
 
-/// While it lives, a thread swaps `folder` for a link to `target` and back, as fast as it can. It leaves
-/// the folder in its place.
+/// While it lives, a thread swaps `folder` for a link to `target` and back, as fast as it can or with a
+/// `pause` after each swap. It leaves the folder in its place.
 class LinkSwapper {
 public:
-    LinkSwapper(const Path& folder, const Path& target) : folder_(folder), link_(folder.string() + ".link") {
+    LinkSwapper(const Path& folder, const Path& target, std::chrono::microseconds pause = {})
+        : folder_(folder), link_(folder.string() + ".link") {
         ::symlink(target.c_str(), link_.c_str());
-        thread_ = std::jthread([this](const std::stop_token& stop) {
-            while (!stop.stop_requested())
+        thread_ = std::jthread([this, pause](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
                 exchange();
+                if (pause.count() > 0)
+                    std::this_thread::sleep_for(pause);
+            }
         });
     }
 
