@@ -15,13 +15,8 @@ List whole(List list, const std::stop_token& stop) {
     return list;
 }
 
-PathPolicy policyBelow(std::vector<Path> roots) {
-    return {.allowedRoots = std::move(roots), .deniedRoots = PathPolicy::defaultDeniedRoots()};
-}
-
-TrashExecutor executorBelow(std::vector<Path> roots, CleanupSource source,
-                            const MaintenanceServices& services) {
-    TrashExecutor executor = services.makeExecutor(policyBelow(std::move(roots)), source);
+TrashExecutor executorWith(PathPolicy policy, CleanupSource source, const MaintenanceServices& services) {
+    TrashExecutor executor = services.makeExecutor(std::move(policy), source);
     executor.runningBundleIDs = [running = services.running] { return running->runningBundleIDs(); };
     return executor;
 }
@@ -29,7 +24,7 @@ TrashExecutor executorBelow(std::vector<Path> roots, CleanupSource source,
 } // namespace
 
 std::vector<CleanupCandidate> MaintenanceServices::cacheCandidates(const std::stop_token& stop) const {
-    const CacheCatalog catalog{.home = places.home,
+    const CacheCatalog catalog{.places = places,
                                .installedBundleIDs = AppCatalog(places).installedBundleIDs()};
     return whole(catalog.candidates(stop), stop);
 }
@@ -54,17 +49,19 @@ AppRemovalEligibility MaintenanceServices::eligibility(const InstalledApp& app) 
 }
 
 TrashExecutor MaintenanceServices::makeCachesExecutor() const {
-    return executorBelow({places.home}, CleanupSource::caches, *this);
+    return executorWith(CacheCatalog::removalPolicy(places), CleanupSource::caches, *this);
 }
 
 TrashExecutor MaintenanceServices::makeOrphanExecutor() const {
-    return executorBelow({places.home / "Library"}, CleanupSource::appLeftovers, *this);
+    return executorWith(
+        {.allowedRoots = {places.home / "Library"}, .deniedRoots = PathPolicy::defaultDeniedRoots()},
+        CleanupSource::appLeftovers, *this);
 }
 
 TrashExecutor MaintenanceServices::makeSmartCleanExecutor(const std::vector<Path>& heldRoots) const {
-    std::vector<Path> roots{places.home};
-    roots.insert(roots.end(), heldRoots.begin(), heldRoots.end());
-    return executorBelow(std::move(roots), CleanupSource::smartClean, *this);
+    PathPolicy policy = CacheCatalog::removalPolicy(places);
+    policy.allowedRoots.insert(policy.allowedRoots.end(), heldRoots.begin(), heldRoots.end());
+    return executorWith(std::move(policy), CleanupSource::smartClean, *this);
 }
 
 AppRemovalExecutor MaintenanceServices::makeAppRemovalExecutor() const {

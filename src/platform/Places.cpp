@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <pwd.h>
@@ -51,6 +52,7 @@ Places Places::fromEnvironment() {
     places.dataHome = absoluteVariable("XDG_DATA_HOME").value_or(places.dataHome);
     places.configHome = absoluteVariable("XDG_CONFIG_HOME").value_or(places.configHome);
     places.stateHome = absoluteVariable("XDG_STATE_HOME").value_or(places.stateHome);
+    places.cacheHome = absoluteVariable("XDG_CACHE_HOME").value_or(places.cacheHome);
     places.sharedData = sharedDataFolders();
 
     auto pictures = absoluteVariable("XDG_PICTURES_DIR");
@@ -68,9 +70,19 @@ Places Places::under(const Path& home) {
         .dataHome = home / ".local/share",
         .configHome = home / ".config",
         .stateHome = home / ".local/state",
+        .cacheHome = home / ".cache",
         .pictures = home / "Pictures",
         .applications = Path("/Applications"),
     };
+}
+
+std::optional<Path> Places::disposableCaches() const {
+    const Path caches = resolvedOrSame(cacheHome);
+    std::vector<Path> live = libraryFolders();
+    live.push_back(home);
+    if (std::ranges::any_of(live, [&](const Path& folder) { return resolvedOrSame(folder).liesIn(caches); }))
+        return std::nullopt;
+    return cacheHome;
 }
 
 Path realHomeDirectory() {

@@ -2,6 +2,8 @@
 
 #include "platform/Path.h"
 
+#include <optional>
+
 namespace pebblenix {
 
 inline constexpr std::string_view ownBundleIdentifier = "app.pebblenix.Pebblenix";
@@ -12,6 +14,9 @@ struct Places {
     Path dataHome;
     Path configHome;
     Path stateHome;
+    /// Where programs keep what they can make again: `~/Library/Caches` of a Mac, and disposable by
+    /// definition.
+    Path cacheHome;
     Path pictures;
     /// The applications shared by all users. It need not exist.
     Path applications;
@@ -32,6 +37,14 @@ struct Places {
     Path trashRoot() const { return dataHome / "Trash/files"; }
     /// The folders where programs keep their live data, which is never offered as the user's own files.
     std::vector<Path> libraryFolders() const { return {home / "Library", configHome, dataHome, stateHome}; }
+    /// The cache folder, unless it is set to be, or to hold, the home folder or one of the library folders,
+    /// whose entries are anything but disposable. Links are followed.
+    std::optional<Path> disposableCaches() const;
+    /// What this program keeps for itself, none of which it ever offers to remove: its state, its settings
+    /// and the cache that Qt keeps under its name.
+    std::vector<Path> ownFolders() const {
+        return {supportFolder(), configHome / "Pebblenix", cacheHome / "Pebblenix"};
+    }
 };
 
 /// `$HOME` when it is absolute, else the folder in the password database.

@@ -144,7 +144,7 @@ TEST_F(MaintenanceModels, AProtectedCacheCannotBeTickedAndAStalePlanDoesNotRun) 
     CachesViewModel model(services);
     model.load();
     settle(model);
-    model.toggle(rowKey((home / "Library/Caches/com.apple.sample").string()));
+    model.toggle(rowKey((home / ".cache/thumbnails").string()));
     EXPECT_FALSE(model.hasSelection());
 
     model.selectAllSafe();
@@ -154,7 +154,7 @@ TEST_F(MaintenanceModels, AProtectedCacheCannotBeTickedAndAStalePlanDoesNotRun) 
     settle(model);
     model.removal()->confirm();
     EXPECT_FALSE(model.isBusy());
-    EXPECT_TRUE(itemExists(home / "Library/Caches/pip"));
+    EXPECT_TRUE(itemExists(home / ".cache/pip"));
 }
 
 TEST_F(MaintenanceModels, LeftoversThatARunSparesStayListedWithTheirReason) {

@@ -128,7 +128,7 @@ TEST_F(MaintenanceJourney, ARunningApplicationIsRefusedAndItsCacheSkipped) {
     const Path bundle =
         makeBundle(home / "Applications/Busy.app",
                    {.identifier = identifier, .name = "Busy", .program = BundleRecipe::Program::script});
-    home.write("Library/Caches/" + identifier + "/cache", noise(2'000'000, 1));
+    home.write(".cache/" + identifier + "/cache", noise(2'000'000, 1));
     const Files before = userFiles();
     launch();
     openApp("Busy");
@@ -142,7 +142,7 @@ TEST_F(MaintenanceJourney, ARunningApplicationIsRefusedAndItsCacheSkipped) {
     openCaches();
     tick(displayText(identifier));
     tick("npm 캐시");
-    scrollTo("Thumbnails");
+    scrollTo("thumbnails");
     click("휴지통으로 이동…");
     waitForText("실행 중인 앱의 캐시는 건너뜁니다: " + displayText(identifier));
     EXPECT_FALSE(isEnabled(Control("휴지통으로 이동").within(cacheSheet)));
@@ -159,19 +159,20 @@ TEST_F(MaintenanceJourney, ARunningApplicationIsRefusedAndItsCacheSkipped) {
 
 TEST_F(MaintenanceJourney, CleansCachesToTheTrashAndAtOnce) {
     const Files before = userFiles();
-    const Files cleaned = without(before, {".npm/", ".cache/uv/", "Library/Caches/pip/"});
+    const Files cleaned = without(
+        before, {".npm/", ".cache/pip/", ".cache/yarn/", ".cache/uv/", ".cache/Homebrew/", ".cache/pnpm/"});
     launch();
     openCaches();
     click("안전 항목 모두 선택");
     screenshot("caches");
     click("휴지통으로 이동…");
     click("휴지통으로 이동");
-    waitForText("휴지통으로 이동 3개");
+    waitForText("휴지통으로 이동 6개");
     waitForText("선택 0개");
     screenshot("caches-trashed");
     EXPECT_TRUE(userFiles() == cleaned);
     click("되돌리기");
-    waitForText("3개를 원래 위치로 되돌렸습니다.");
+    waitForText("6개를 원래 위치로 되돌렸습니다.");
     EXPECT_TRUE(userFiles() == before);
 
     click("안전 항목 모두 선택");
@@ -184,7 +185,7 @@ TEST_F(MaintenanceJourney, CleansCachesToTheTrashAndAtOnce) {
     click(acknowledge);
     screenshot("caches-sheet-permanent");
     click("바로 삭제");
-    waitForText("영구 삭제 3개");
+    waitForText("영구 삭제 6개");
     screenshot("caches-deleted");
     EXPECT_FALSE(has("되돌리기"));
     EXPECT_TRUE(userFiles() == cleaned);
@@ -268,13 +269,13 @@ TEST_F(MaintenanceJourney, ScansGoOnToTheirEndWhenTheirScreenIsLeft) {
     find("삭제된 앱의 찌꺼기 (4)");
     openCaches();
     click("안전 항목 모두 선택");
-    waitForText("선택 3개 · 약 2.1MB");
+    waitForText("선택 6개 · 약 3.1MB");
 }
 
 TEST_F(MaintenanceJourney, TheDashboardCountsCachesAndLeftoversThatAreNotProtected) {
     launch();
     click("지금 분석하기");
-    waitForText("13개 항목 · 검토 필요 항목 10개 포함");
+    waitForText("11개 항목 · 검토 필요 항목 5개 포함");
     waitForText("4개 항목 · 검토 필요 2개 포함");
 }
 

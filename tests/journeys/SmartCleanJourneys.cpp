@@ -81,7 +81,7 @@ TEST_F(SmartCleanJourney, ACancelledCountdownTouchesNothingAndARunKeepsOneCopyAn
     addFolder(home / "Documents");
     click("검사 시작");
     leaveAndReturn();
-    waitForText("7개 선택됨");
+    waitForText("10개 선택됨");
     screenshot("smart-review");
 
     click("정리 시작");
@@ -114,9 +114,10 @@ TEST_F(SmartCleanJourney, ACancelledCountdownTouchesNothingAndARunKeepsOneCopyAn
     EXPECT_FALSE(isEnabled("정리 시작"));
     screenshot("smart-running");
     gate->open();
-    waitForText("즉시 삭제 3개");
+    waitForText("즉시 삭제 6개");
     EXPECT_TRUE(shows("휴지통으로 이동 5개"));
-    for (const char* safe : {".npm/_cacache", "Library/Caches/pip", ".cache/uv"})
+    for (const char* safe :
+         {".npm/_cacache", ".cache/pip", ".cache/yarn", ".cache/uv", ".cache/Homebrew", ".cache/pnpm"})
         EXPECT_FALSE(itemExists(home / safe)) << safe;
     std::multiset<std::string> kept;
     for (const auto& [name, content] : filesBelow(home / "Documents"))

@@ -82,10 +82,10 @@ TEST(CacheCatalog, RatesTheSampleCachesLargestFirst) {
     const TemporaryHome home;
     addSampleApplications(home.places());
 
-    const auto caches = CacheCatalog{.home = home.path()}.candidates();
-    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::safeCandidate, &CleanupCandidate::risk), 3);
-    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::reviewRequired, &CleanupCandidate::risk), 10);
-    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::protectedOrUnknown, &CleanupCandidate::risk), 4);
+    const auto caches = CacheCatalog{.places = home.places()}.candidates();
+    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::safeCandidate, &CleanupCandidate::risk), 6);
+    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::reviewRequired, &CleanupCandidate::risk), 5);
+    EXPECT_EQ(std::ranges::count(caches, CleanupRisk::protectedOrUnknown, &CleanupCandidate::risk), 2);
     EXPECT_TRUE(std::ranges::is_sorted(caches, std::greater(), &CleanupCandidate::bytes));
     EXPECT_EQ(caches.front().title, "npm 캐시");
     EXPECT_EQ(caches.front().fingerprint, FileFingerprint::capture(home / ".npm/_cacache"));
@@ -95,18 +95,20 @@ TEST(CacheCatalog, JudgesAFolderByItsNameAndOffersNoLink) {
     using enum CleanupRisk;
     const TemporaryHome home;
     for (const char* name :
-         {"COM.Apple.x", "t.installed", "t.Installed", "plain", ".hidden", "dot.", "Homebrew", "PIP"})
-        home.makeFolder("Library/Caches/"s + name);
+         {"COM.Apple.x", "t.installed", "t.Installed", "plain", ".hidden", "dot.", "Homebrew", "PIP", "UV"})
+        home.makeFolder(".cache/"s + name);
     home.makeFolder("Library/Developer/Xcode/DerivedData");
-    home.write("Library/Caches/t.file");
-    home.makeLink("Library/Caches/t.link", home.makeFolder("Documents"));
+    home.makeFolder("Library/Caches/t.mac");
+    home.write(".cache/t.file");
+    home.makeLink(".cache/t.link", home.makeFolder("Documents"));
     home.makeLink(".cache/uv", home / "Documents");
     writeFile(home.root() / "outside/_cacache/file", "x");
     home.makeLink(".npm", home.root() / "outside");
 
     using Row = std::tuple<std::string, CleanupRisk, std::set<std::string>>;
     std::vector<Row> rows;
-    const auto caches = CacheCatalog{.home = home.path(), .installedBundleIDs = {"t.installed"}}.candidates();
+    const auto caches =
+        CacheCatalog{.places = home.places(), .installedBundleIDs = {"t.installed"}}.candidates();
     for (const CleanupCandidate& cache : caches)
         rows.emplace_back(cache.title, cache.risk, cache.blockedWhileRunning);
     ASSERT_EQ(rows, (std::vector<Row>{{".hidden", protectedOrUnknown, {}},
@@ -119,6 +121,41 @@ TEST(CacheCatalog, JudgesAFolderByItsNameAndOffersNoLink) {
                                       {"Xcode DerivedData", safeCandidate, {"com.apple.dt.Xcode"}}}));
     EXPECT_THAT(caches[5].reason, testing::StartsWith("설치되어 있지 않은"));
     EXPECT_THAT(caches[6].reason, testing::StartsWith("앱을 다시 열면"));
+}
+
+TEST(CacheCatalog, ReadsTheXdgFoldersWhereverTheyAreAndNeverOffersTheProgramsOwn) {
+    const TemporaryHome home;
+    Places places = home.places();
+    places.cacheHome = home.root() / "cache";
+    places.dataHome = home.root() / "data";
+    for (const Path& folder : {places.cacheHome / "pip", places.dataHome / "pnpm/store"})
+        writeFile(folder / "file", "x");
+    for (const Path& own : places.ownFolders())
+        writeFile(own / "file", "x");
+    const auto offered = [](const Places& layout) {
+        std::vector<std::string> titles;
+        const PathPolicy policy = CacheCatalog::removalPolicy(layout);
+        for (const CleanupCandidate& cache : CacheCatalog{.places = layout}.candidates()) {
+            titles.push_back(cache.title);
+            EXPECT_TRUE(policy.evaluate(cache.url / "file").isAllowed()) << cache.title;
+        }
+        std::ranges::sort(titles);
+        return titles;
+    };
+    EXPECT_THAT(offered(places), ElementsAre("pip 캐시", "pnpm 패키지 저장소"));
+    const PathPolicy policy = CacheCatalog::removalPolicy(places);
+    for (const Path& own : places.ownFolders())
+        EXPECT_EQ(policy.evaluate(own / "file").denial, "시스템 보호 위치입니다.") << own.string();
+    EXPECT_EQ(policy.evaluate(writeFile(places.dataHome / "other/file", "x")).denial,
+              "허용된 위치 밖입니다.");
+
+    // A cache folder that is, or holds, the home folder or live data is not one.
+    home.write("Documents/my.project/notes");
+    const Path linkToHome = home.makeLink("link", home.path());
+    for (const Path& caches : {home.path(), home.root(), linkToHome, places.dataHome, places.configHome}) {
+        places.cacheHome = caches;
+        EXPECT_THAT(offered(places), ElementsAre("pnpm 패키지 저장소")) << caches.string();
+    }
 }
 
 } // namespace

@@ -275,10 +275,13 @@ TEST(Places, FollowTheEnvironmentAndTheDesktopsUserFolders) {
     ::setenv("HOME", home.path().c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", "relative", 1);
+    ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
     ::unsetenv("XDG_PICTURES_DIR");
 
     home.write(".config/user-dirs.dirs", "# comment\nXDG_PICTURES_DIR=\"$HOME/사진\"\n");
     EXPECT_EQ(Places::fromEnvironment().trashRoot(), home / "data/Trash/files");
+    EXPECT_EQ(Places::fromEnvironment().configHome, home / ".config");
+    EXPECT_EQ(Places::fromEnvironment().cacheHome, home / "cache");
     EXPECT_EQ(Places::fromEnvironment().pictures, home / "사진");
 
     home.write(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/\"\n");

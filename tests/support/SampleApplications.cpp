@@ -92,16 +92,20 @@ void addLeftoversOfDeletedApps(const Path& library) {
                                               (library / "Application Support/test.ghost.Player").string());
 }
 
-void addCaches(const Path& home) {
-    addFiles(home, {{".npm/_cacache/content/packages.bin", 950},
-                    {"Library/Caches/pip/wheels/wheels.bin", 720},
-                    {".cache/uv/archive/wheels.bin", 410},
-                    {".gradle/caches/modules/jars.bin", 560},
-                    {"Library/pnpm/store/v3/files.bin", 330},
-                    {"Library/Developer/CoreSimulator/Devices/device/data.bin", 500},
-                    {"Library/Caches/com.apple.sample/store.bin", 170},
-                    {"Library/Caches/Scratch/unknown.bin", 50},
-                    {"Library/Caches/Thumbnails/unknown.bin", 35}});
+void addCaches(const Places& places) {
+    addFiles(places.home,
+             {{".npm/_cacache/content/packages.bin", 950}, {".gradle/caches/modules/jars.bin", 560}});
+    addFiles(places.dataHome, {{"pnpm/store/v3/files.bin", 330}});
+    addFiles(places.cacheHome, {{"pip/wheels/wheels.bin", 720},
+                                {"yarn/v6/packages.bin", 640},
+                                {"uv/archive/wheels.bin", 410},
+                                {"Homebrew/downloads/bottle.tar.gz", 260},
+                                {"pnpm/metadata/registry.bin", 90},
+                                {"test.harbor.mail/attachments.bin", 180},
+                                {"test.atlas.Maps/tiles.bin", 150},
+                                {"thumbnails/normal/preview.png", 120},
+                                {"fontconfig/fonts.cache", 35},
+                                {"Pebblenix/qmlcache/Main.qmlc", 20}});
 }
 
 } // namespace
@@ -110,7 +114,7 @@ void addSampleApplications(const Places& places) {
     addBundles(places.home / "Applications");
     addLeftoversOfInstalledApps(places.home / "Library");
     addLeftoversOfDeletedApps(places.home / "Library");
-    addCaches(places.home);
+    addCaches(places);
 }
 
 } // namespace pebblenix::test

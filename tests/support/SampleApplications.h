@@ -17,7 +17,8 @@ namespace pebblenix::test {
 /// Deleted applications: test.oldtown.Sketchpad and test.quill.Reader (certain), test.lumen.viewer and
 /// test.forge.cli (to review), test.ghost.Player (protected).
 ///
-/// Caches: 3 safe, 10 to review, 4 protected.
+/// Caches, mostly in the cache folder: 6 safe, 5 to review (one of Harbor Mail, one of a test.atlas.Maps that
+/// is not installed), 2 protected, and the program's own, which is never offered.
 ///
 /// A running bundle shows to every test on the machine, so none may count on Harbor Mail not running.
 void addSampleApplications(const Places& places);

@@ -46,7 +46,7 @@ ColumnLayout {
             }
         }
         PXCaption {
-            text: "알려진 개발 도구 캐시와 ~/Library/Caches 안의 앱별 캐시만 보여 줍니다. macOS·Apple 캐시와 출처를 알 수 없는 폴더는 선택할 수 없습니다."
+            text: root.model.explanation
         }
     }
     PXListPage {

@@ -37,6 +37,15 @@ QString CachesViewModel::selectionText() const {
     return composeText("선택 {}개 · 약 {} (추정)", selected.size(), sizeOf(selected));
 }
 
+QString CachesViewModel::explanation() const {
+    const Places& places = services().places;
+    const auto caches = places.disposableCaches();
+    const QString shown =
+        caches ? "알려진 개발 도구 캐시와 " + displayPathFromHome(*caches, places.home) + " 안의 앱별 캐시만"
+               : QString("알려진 개발 도구 캐시만");
+    return shown + " 보여 줍니다. macOS·Apple 캐시와 출처를 알 수 없는 폴더는 선택할 수 없습니다.";
+}
+
 QString CachesViewModel::planText() const {
     return composeText("{}개 폴더 · 약 {} (추정)", plan().items.size(), sizeOf(plan().items));
 }

@@ -11,11 +11,14 @@ class CachesViewModel final : public pebblenix::CleanupListModel {
     QML_ELEMENT
     QML_UNCREATABLE("The composition makes it.")
     Q_PROPERTY(QString selectionText READ selectionText NOTIFY changed)
+    Q_PROPERTY(QString explanation READ explanation CONSTANT)
 
 public:
     explicit CachesViewModel(MaintenanceServices services) : CleanupListModel(std::move(services)) {}
 
     QString selectionText() const;
+    /// Names the cache folder that is really read.
+    QString explanation() const;
     QString planText() const override;
     KeyedListModel<CacheRow>* rows() override { return &rows_; }
 

@@ -18,6 +18,12 @@ QString displayPath(const Path& path) {
     return displayText(path.string());
 }
 
+QString displayPathFromHome(const Path& path, const Path& home) {
+    if (path == home)
+        return "~";
+    return path.liesIn(home) ? "~/" + displayText(path.relativeTo(home)) : displayPath(path);
+}
+
 QString rowKey(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), std::ssize(bytes));
 }

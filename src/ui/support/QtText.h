@@ -16,6 +16,8 @@ QString displayText(std::string_view bytes);
 QString displayTextOrEmpty(const std::optional<std::string>& bytes);
 QString displayName(const Path& path);
 QString displayPath(const Path& path);
+/// With the home folder written "~", as people write it.
+QString displayPathFromHome(const Path& path, const Path& home);
 
 /// Composes a text for display. Unlike with `QString::arg`, no argument is ever read as a pattern.
 template <class... Arguments>
