@@ -25,10 +25,18 @@ void isolateIn(const TemporaryHome& home) {
     qunsetenv("QT_QPA_PLATFORMTHEME");
 }
 
+/// The offscreen platform warns of itself. A list of Qt 6.4 keeps the place of a row that it was still making
+/// when rows before it go, and lets that go later, saying so, when the place lies past the end; nothing else
+/// comes of it.
+bool isHarmless(const QString& message) {
+    return message.startsWith("This plugin does not support") ||
+           message.startsWith("DelegateModel::cancel: index out range");
+}
+
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg)
         std::cerr << message.toStdString() << '\n';
-    else if (!message.startsWith("This plugin does not support")) // The offscreen platform, of itself.
+    else if (!isHarmless(message))
         ADD_FAILURE() << "Qt warned: " << message.toStdString();
 }
 
