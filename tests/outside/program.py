@@ -44,6 +44,7 @@ class Program:
         self._output = tempfile.TemporaryFile()
         # Startup notices are sent to the root window, and read there as a launcher reads them.
         self._screen.screen().root.change_attributes(event_mask=X.PropertyChangeMask)
+        self._screen.sync()
         self._startup_pieces = {}
         self._startup_notices = []
         self._process = self._start()
