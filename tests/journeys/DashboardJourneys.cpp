@@ -12,6 +12,15 @@ namespace {
 
 constexpr auto overlayTitle = "저장공간을 살펴보고 있어요";
 
+/// Where an item and all that it shows are drawn.
+QRectF drawnRect(const QQuickItem& item) {
+    QRectF rect = item.mapRectToScene(item.boundingRect());
+    for (const QQuickItem* child : item.childItems())
+        if (child->isVisible())
+            rect |= drawnRect(*child);
+    return rect;
+}
+
 class DashboardJourney : public Journey {
 protected:
     ~DashboardJourney() override { quit(); }
@@ -70,6 +79,38 @@ TEST_F(DashboardJourney, ShowsVolumeNamesLiterallyAndRecoversFromAFailedReading)
     const QQuickItem& warning = find("여유 공간이 거의 없습니다. 지금 정리하세요.");
     EXPECT_TRUE(external.mapRectToScene(external.boundingRect())
                     .contains(warning.mapRectToScene(warning.boundingRect())));
+}
+
+TEST_F(DashboardJourney, TheSystemDisksWarningStandsBelowItsFigures) {
+    const auto volumes = std::make_shared<FakeVolumes>();
+    volumes->set({volume("Macintosh HD", "/", 15)});
+    desktop.volumes = volumes;
+    launch();
+    // Now the card is built with the screen, before it has a width.
+    open("디스크 분석");
+    open("개요");
+    const QQuickItem& warning = *find("여유 공간이 부족해지고 있어요. 정리를 권장합니다.").parentItem();
+    for (const QSize size : {window().size(), window().minimumSize()}) {
+        window().resize(size);
+        for (const bool dark : {false, true}) {
+            Appearance::shared().setDark(dark);
+            scrollTo("Macintosh HD, 여유 공간 15GB, 전체 100GB");
+            waitForFrame();
+            std::optional<QRectF> above;
+            for (const QQuickItem* row : std::initializer_list<const QQuickItem*>{
+                     &find("사용 중, 85GB"), &find("여유 공간, 15GB"), &warning}) {
+                const QRectF place = row->mapRectToScene(row->boundingRect());
+                EXPECT_TRUE(place.adjusted(-1, -1, 1, 1).contains(drawnRect(*row)))
+                    << row->property("label").toString().toStdString() << " at " << size.height();
+                if (above) {
+                    EXPECT_LT(above->bottom(), place.top());
+                }
+                above = place;
+            }
+        }
+    }
+    window().resize(1120, 820);
+    screenshot("dashboard-warning");
 }
 
 TEST_F(DashboardJourney, MeasuringFillsTheCardAndTheDonutAndCanBeStopped) {

@@ -14,6 +14,14 @@ RowLayout {
     Accessible.name: label + ", " + value
 
     PXDot { id: mark }
-    PXText { Layout.fillWidth: true; text: root.label; color: PX.palette.text2; Accessible.ignored: true }
+    // On one line, so that the row's height never waits for its width: a row built together with its card
+    // would otherwise keep the height of the moment in which it had no width yet.
+    PXText {
+        Layout.fillWidth: true
+        text: root.label
+        color: PX.palette.text2
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
     PXText { text: root.value; Accessible.ignored: true }
 }
