@@ -111,6 +111,14 @@ std::optional<FileFingerprint> admit(const Path& folder, const PathPolicy& polic
     return FileFingerprint::tryCapture(folder);
 }
 
+/// Where a folder is measured from, with no link below it followed: the first allowed root in which it lies
+/// as it is named, so the home before the cache folder, or else its parent.
+Path measuredFrom(const Path& folder, const PathPolicy& policy) {
+    const auto root =
+        std::ranges::find_if(policy.allowedRoots, [&](const Path& each) { return folder.liesBelow(each); });
+    return root == policy.allowedRoots.end() ? folder.parent() : *root;
+}
+
 } // namespace
 
 std::vector<CleanupCandidate> CacheCatalog::candidates(const std::stop_token& stop) const {
@@ -120,7 +128,7 @@ std::vector<CleanupCandidate> CacheCatalog::candidates(const std::stop_token& st
     const auto offer = [&](CleanupCandidate cache) {
         if (const auto fingerprint = admit(cache.url, policy)) {
             cache.fingerprint = *fingerprint;
-            cache.bytes = allocatedBytes(cache.url, stop).bytes;
+            cache.bytes = allocatedBytes(measuredFrom(cache.url, policy), cache.url, stop).bytes;
             caches.push_back(std::move(cache));
         }
     };

@@ -8,7 +8,7 @@
 
 namespace pebblenix {
 
-MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop) {
+MeasuredSize allocatedBytes(const Path& root, const Path& folder, const std::stop_token& stop) {
     MeasuredSize size;
     const auto count = [&](ScanEvent&& event) {
         const auto* file = std::get_if<ScannedFile>(&event);
@@ -18,7 +18,7 @@ MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop) {
             size.bytes = addBytes(size.bytes, file->allocatedSize);
     };
     try {
-        FileScanner::enumerate(OpenFolder::open(folder, FollowLink::no), {}, count, stop);
+        FileScanner::enumerate(OpenFolder::openIn(root, folder), {}, count, stop);
     } catch (const FileError&) {
         size.isComplete = false;
     } catch (const ScanError&) {
@@ -26,6 +26,10 @@ MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop) {
     }
     size.isComplete = size.isComplete && !stop.stop_requested();
     return size;
+}
+
+MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop) {
+    return allocatedBytes(folder.parent(), folder, stop);
 }
 
 std::vector<std::string> sortedEntryNames(const Path& folder) {

@@ -13,8 +13,11 @@ struct MeasuredSize {
     bool isComplete = true;
 };
 
-/// The space that the files below `folder` take, a file with several names counted once. A link in the
-/// folder's place is not followed, nor any below it. Never fails.
+/// The space that the files below `folder` take, a file with several names counted once. The folder is
+/// reached from `root`, in which it lies, with the links of `root` resolved and no link below it followed: a
+/// folder on the way, or the folder itself, that became a link measures nothing. Never fails.
+MeasuredSize allocatedBytes(const Path& root, const Path& folder, const std::stop_token& stop = {});
+/// The same from the folder's parent: only a link in the folder's own place is not followed.
 MeasuredSize allocatedBytes(const Path& folder, const std::stop_token& stop = {});
 
 /// The names of all entries in byte order; none when the folder cannot be listed.

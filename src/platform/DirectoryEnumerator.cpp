@@ -2,6 +2,7 @@
 
 #include "platform/FileHook.h"
 #include "platform/FileSystem.h"
+#include "platform/HeldItem.h"
 #include "platform/ReadAheadPool.h"
 
 #include <algorithm>
@@ -47,9 +48,15 @@ struct OpenedFolder {
     FileStatus status;
 };
 
+/// How a folder is opened: to be listed, which needs read permission, or only to reach what lies in it, which
+/// needs search permission alone.
+enum class Access { list = O_RDONLY, pass = O_PATH };
+
 /// The folder `name` of the open folder `parent`, which must be no link. Throws `FileError`.
-OpenedFolder openFolderAt(int parent, const char* name, const Path& path) {
-    Descriptor folder(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+OpenedFolder openFolderAt(int parent, const char* name, const Path& path, Access access = Access::list) {
+    // With `O_PATH` a link would open as itself; `O_DIRECTORY` refuses it all the same.
+    Descriptor folder(
+        ::openat(parent, name, static_cast<int>(access) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder)
         throw FileError(errno, path);
     const FileStatus status = statusOf(folder, path);
@@ -57,10 +64,10 @@ OpenedFolder openFolderAt(int parent, const char* name, const Path& path) {
 }
 
 /// The folder `name` of `parent` that was listed with `listed`: the same folder, on the same mount.
-OpenedFolder openListedFolder(int parent, const std::string& name, const FileStatus& listed,
-                              const Path& path) {
+OpenedFolder openListedFolder(int parent, const std::string& name, const FileStatus& listed, const Path& path,
+                              Access access = Access::list) {
     FileHook::announce(FileOperation::open, path);
-    OpenedFolder folder = openFolderAt(parent, name.c_str(), path);
+    OpenedFolder folder = openFolderAt(parent, name.c_str(), path, access);
     if (folder.status.id != listed.id || folder.status.mountID != listed.mountID)
         throw FileError(ENOENT, path);
     return folder;
@@ -110,6 +117,19 @@ std::shared_ptr<const OpenFolder> OpenFolder::open(const Path& path, FollowLink 
     return std::make_shared<const OpenFolder>(Opened{}, path, std::move(folder), status);
 }
 
+std::shared_ptr<const OpenFolder> OpenFolder::openIn(const Path& root, const Path& path) {
+    if (!path.liesIn(root))
+        throw FileError(EXDEV, path);
+    const auto resolvedRoot = resolvePath(root);
+    if (!resolvedRoot)
+        throw FileError(errno, root);
+    FileHook::announce(FileOperation::open, path);
+    // `relativeTo` gives "" for the root itself, which appending leaves out.
+    Descriptor folder = openFolderWithoutLinks(*resolvedRoot / path.relativeTo(root));
+    const FileStatus status = statusOf(folder, path);
+    return std::make_shared<const OpenFolder>(Opened{}, path, std::move(folder), status);
+}
+
 OpenFolder::OpenFolder(Opened, Path path, Descriptor descriptor, const FileStatus& status)
     : path_(std::move(path)), descriptor_(std::move(descriptor)), status_(status) {}
 
@@ -125,12 +145,12 @@ std::shared_ptr<const OpenFolder> OpenFolder::openSubfolder(const DirectoryEntry
 std::shared_ptr<const OpenFolder> OpenFolder::openBelow(std::string_view relative) const {
     Path path = path_ / relative;
     FileHook::announce(FileOperation::open, path);
-    OpenedFolder folder = openFolderAt(descriptor_.get(), ".", path_);
+    OpenedFolder folder = openFolderAt(descriptor_.get(), ".", path_, Access::pass);
     const Path names(std::string{relative});
     for (const std::string_view name : names.components()) {
         if (!isPlainName(name))
             throw FileError(EINVAL, path);
-        folder = openFolderAt(folder.descriptor.get(), std::string(name).c_str(), path);
+        folder = openFolderAt(folder.descriptor.get(), std::string(name).c_str(), path, Access::pass);
         if (folder.status.mountID != status_.mountID)
             throw FileError(EXDEV, path);
     }
@@ -263,9 +283,10 @@ private:
         const std::size_t firstKept = route.closed.size() - std::min(route.closed.size(), keptOnTheWay);
         for (std::size_t step = 0; step < route.closed.size(); ++step) {
             const WalkedFolder& folder = *route.closed[step];
-            at = std::make_shared<const Descriptor>(
-                openListedFolder(at->get(), std::string(folder.path.name()), folder.status, folder.path)
-                    .descriptor);
+            at = std::make_shared<const Descriptor>(openListedFolder(at->get(),
+                                                                     std::string(folder.path.name()),
+                                                                     folder.status, folder.path, Access::pass)
+                                                        .descriptor);
             if (step >= firstKept)
                 route.reopened.push_back(at);
         }

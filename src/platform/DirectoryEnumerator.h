@@ -41,6 +41,10 @@ class OpenFolder {
 public:
     /// The folder at `path`, which may be a link to one only when `follow` says so. Throws `FileError`.
     static std::shared_ptr<const OpenFolder> open(const Path& path, FollowLink follow = FollowLink::yes);
+    /// The folder at `path`, which lies in `root`, reached from `root` with its links resolved and with no
+    /// link below it followed, `path` itself included. Throws `FileError`, with `EXDEV` when `path` lies
+    /// outside `root`.
+    static std::shared_ptr<const OpenFolder> openIn(const Path& root, const Path& path);
     OpenFolder(Opened, Path path, Descriptor descriptor, const FileStatus& status);
 
     /// The sub-folder `entry` of a listing of this folder, if it still is the folder that was listed: not a
@@ -48,7 +52,8 @@ public:
     /// another folder.
     std::shared_ptr<const OpenFolder> openSubfolder(const DirectoryEntry& entry) const;
     /// The folder that `relative` names below this one, reached through folders of this folder's mount
-    /// alone, with no link followed. Throws `FileError`, with `EXDEV` for another mount on the way.
+    /// alone, with no link followed; the folders on the way need only be searchable. Throws `FileError`,
+    /// with `EXDEV` for another mount on the way.
     std::shared_ptr<const OpenFolder> openBelow(std::string_view relative) const;
     /// Its entries, each examined through the descriptor. Throws `FileError`.
     DirectoryListing read(const std::stop_token& stop = {}) const;

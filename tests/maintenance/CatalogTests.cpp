@@ -2,6 +2,7 @@
 #include "maintenance/FolderContents.h"
 #include "maintenance/apps/AppCatalog.h"
 #include "platform/Bundle.h"
+#include "platform/FileHook.h"
 #include "platform/FileStatus.h"
 #include "support/Bundles.h"
 #include "support/Privileges.h"
@@ -76,6 +77,36 @@ TEST(AllocatedBytes, CountsAHardLinkOnceAndSaysWhenAPartIsUnread) {
     const MeasuredSize size = allocatedBytes(home / "data");
     EXPECT_EQ(size.bytes, fileStatus(file).allocatedSize);
     EXPECT_FALSE(size.isComplete);
+}
+
+TEST(AllocatedBytes, FollowsNoLinkBelowTheRoot) {
+    const TemporaryHome home;
+    const Path outside = home.write("elsewhere/app/file", noise(50'000, 2)).parent();
+    const std::int64_t bytes = fileStatus(outside / "file").allocatedSize;
+    home.write("cache/app/file", noise(50'000, 3));
+    home.makeLink("linked", home / "cache");
+    home.makeLink("cache/link", outside);
+    home.makeLink(".cache", home / "elsewhere");
+
+    struct Case {
+        Path root;
+        Path folder;
+        std::int64_t bytes;
+        bool isComplete;
+    };
+    for (const auto& [root, folder, expected, isComplete] : {
+             Case{home.path(), home / "cache/app", bytes, true},
+             // The root itself may be reached through a link.
+             Case{home / "linked", home / "linked/app", bytes, true},
+             // A folder above the measured one that is a link, as a swapped cache folder would be.
+             Case{home.path(), home / ".cache/app", 0, false},
+             Case{home.path(), home / "cache/link", 0, false},
+             Case{home / "cache", home.path(), 0, false},
+         }) {
+        const MeasuredSize size = allocatedBytes(root, folder);
+        EXPECT_EQ(size.bytes, expected) << folder.string();
+        EXPECT_EQ(size.isComplete, isComplete) << folder.string();
+    }
 }
 
 TEST(CacheCatalog, RatesTheSampleCachesLargestFirst) {
@@ -156,6 +187,27 @@ TEST(CacheCatalog, ReadsTheXdgFoldersWhereverTheyAreAndNeverOffersTheProgramsOwn
         places.cacheHome = caches;
         EXPECT_THAT(offered(places), ElementsAre("pnpm 패키지 저장소")) << caches.string();
     }
+}
+
+TEST(CacheCatalog, MeasuresNothingThroughAFolderSwappedForALink) {
+    const TemporaryHome home;
+    home.write(".cache/uv/file", noise(20'000, 4));
+    home.write("elsewhere/uv/file", noise(400'000, 5));
+    bool isSwapped = false;
+    const FileHook hook([&](FileOperation operation, const Path& path) {
+        if (operation == FileOperation::open && path == home / ".cache/uv" &&
+            !std::exchange(isSwapped, true)) {
+            ::rename((home / ".cache").c_str(), (home / "before").c_str());
+            home.makeLink(".cache", home / "elsewhere");
+        }
+        return 0;
+    });
+
+    const auto caches = CacheCatalog{.places = home.places()}.candidates();
+    ASSERT_TRUE(isSwapped);
+    const auto uv = std::ranges::find(caches, "uv 캐시", &CleanupCandidate::title);
+    ASSERT_NE(uv, caches.end());
+    EXPECT_EQ(uv->bytes, 0);
 }
 
 } // namespace

@@ -229,6 +229,22 @@ TEST_F(Refresh, CountsAnUnreadableFolderOnceAndOnlyWhileItIsOne) {
     }
 }
 
+TEST_F(Refresh, ReachesAChangedFolderThroughFoldersThatCanOnlyBeSearched) {
+    const Path inner = home_.write("a/passage/inner/file").parent();
+    measure();
+    home_.write("a/passage/inner/large", std::string(1'100'000, 'x'));
+    const EnforcedPermissions enforced;
+    setPermissions(home_ / "a/passage", 0100);
+
+    apply({.folders = {inner}});
+    setPermissions(home_ / "a/passage", 0700);
+    const FolderEntry& entry = index_.folders.at(inner);
+    EXPECT_EQ(entry.skipped, 0);
+    EXPECT_EQ(entry.usage.total().count, 2);
+    ASSERT_EQ(entry.largeFiles.size(), 1U);
+    EXPECT_EQ(entry.largeFiles[0].name, "large");
+}
+
 TEST_F(Refresh, ReclassifiesAFolderThatBecameAnApplication) {
     home_.write("Late.app/Contents/Resources/icon.png");
     measure();

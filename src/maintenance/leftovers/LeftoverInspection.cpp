@@ -14,10 +14,12 @@ Path resolvedAsFarAsPossible(const Path& path) {
     return path == path.parent() ? path : resolvedAsFarAsPossible(path.parent()) / path.name();
 }
 
-void measure(AppLeftover& leftover, const FileStatus& status, const std::stop_token& stop) {
+/// A folder is reached from the home, in which the library lies, with no link followed on the way.
+void measure(AppLeftover& leftover, const FileStatus& status, const Path& libraryRoot,
+             const std::stop_token& stop) {
     if (status.isLink() || (status.isDirectory() && !tryListDirectory(leftover.url)))
         return;
-    const MeasuredSize size = status.isDirectory() ? allocatedBytes(leftover.url, stop)
+    const MeasuredSize size = status.isDirectory() ? allocatedBytes(libraryRoot.parent(), leftover.url, stop)
                                                    : MeasuredSize{.bytes = status.allocatedSize};
     leftover.bytes = size.bytes;
     leftover.readable = size.isComplete;
@@ -46,7 +48,7 @@ std::optional<AppLeftover> inspect(const LeftoverProbe& probe, const Path& libra
     if (!status)
         return std::nullopt;
 
-    measure(leftover, *status, stop);
+    measure(leftover, *status, libraryRoot, stop);
     const auto protectedFor = protection(leftover, *status, libraryRoot, logDirectory);
     leftover.tier = protectedFor ? AppLeftoverTier::protectedItem : probe.verdict.tier;
     leftover.reason = protectedFor.value_or(probe.verdict.reason);
