@@ -9,8 +9,7 @@
 namespace pebblenix {
 
 /// The cache folders on offer: those of well-known developer tools, and every entry of the user's cache
-/// folder
-/// (`Places::disposableCaches`). The program's own folders are never among them.
+/// folder (`Places::disposableCaches`). The program's own folders are never among them.
 struct CacheCatalog {
     Places places;
     std::set<std::string> installedBundleIDs;
