@@ -61,7 +61,11 @@ const std::string& Journey::proposedFileName() const {
 
 void Journey::screenshot(const QString& name) {
     waitForFrame();
-    EXPECT_THAT(unarrangedItems(), testing::IsEmpty()) << name.toStdString();
+    // A layout made in the last frame is arranged in the next one's polish, which a loaded machine may
+    // delay; one that is never arranged stays in the list.
+    if (!waitUntil([this] { return unarrangedItems().isEmpty(); })) {
+        EXPECT_THAT(unarrangedItems(), testing::IsEmpty()) << name.toStdString();
+    }
     const QString folder = qEnvironmentVariable("PEBBLENIX_SCREENSHOTS");
     if (folder.isEmpty())
         return;
