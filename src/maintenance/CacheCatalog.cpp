@@ -111,12 +111,11 @@ std::optional<FileFingerprint> admit(const Path& folder, const PathPolicy& polic
     return FileFingerprint::tryCapture(folder);
 }
 
-/// Where a folder is measured from, with no link below it followed: the first allowed root in which it lies
-/// as it is named, so the home before the cache folder, or else its parent.
+/// Where a folder is measured from, with no link below it followed: the allowed root from which a removal
+/// would reach it, so that a cache folder that is itself a link to another disk is measured there, or else
+/// its parent.
 Path measuredFrom(const Path& folder, const PathPolicy& policy) {
-    const auto root =
-        std::ranges::find_if(policy.allowedRoots, [&](const Path& each) { return folder.liesBelow(each); });
-    return root == policy.allowedRoots.end() ? folder.parent() : *root;
+    return policy.allowedRootOf(folder).value_or(folder.parent());
 }
 
 } // namespace

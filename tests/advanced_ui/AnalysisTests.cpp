@@ -4,6 +4,7 @@
 #include "advanced_ui/smart_clean/SmartCleanViewModel.h"
 #include "maintenance/FolderContents.h"
 #include "platform/FileStatus.h"
+#include "platform/FileSystem.h"
 #include "ui/support/QtText.h"
 
 namespace pebblenix::test {
@@ -45,8 +46,12 @@ TEST_F(MaintenanceAnalysis, TheScreensAndTheDashboardFindTheCachesWhereThisSyste
     home.write("Library/Caches/pip/wheel", noise(500'000, 1));
     home.write("Library/Caches/test.mac.app/data");
 
+    // Outside the home, and through a link to another disk.
+    const Path linked = home.makeLink("cache", home.root() / "disk/cache");
+    createDirectories(home.root() / "disk/cache");
     for (const auto& [cacheFolder, shown] : {std::pair{home / ".cache", QString("~/.cache")},
-                                             {home.root() / "cache", displayPath(home.root() / "cache")}}) {
+                                             {home.root() / "cache", displayPath(home.root() / "cache")},
+                                             {linked, QString("~/cache")}}) {
         services.places.cacheHome = cacheFolder;
         std::int64_t offered = 0;
         for (const auto& [folder, bytes] :
