@@ -374,6 +374,13 @@ TEST_F(TrashExecutorTest, RestoreGivesOneReasonForEachItemItLeaves) {
 // A journal from before the folder was recorded puts back only into a folder reached with no link at all.
 TEST_F(TrashExecutorTest, UndoPutsNothingThroughAFolderThatBecameALink) {
     const Path outside = home.root() / "outside";
+    // Nor into a folder that an edited journal names in place of the original's.
+    TrashRunReport edited = trashOne(write("a/b/report", "own"));
+    createDirectories(outside);
+    edited.records.at(0).originalFolder = outside;
+    EXPECT_THAT(restore(edited, trash).skipped, ElementsAre("원래 폴더가 없습니다."));
+    EXPECT_THAT(filesBelow(outside), IsEmpty());
+    removeItem(outside);
     for (const bool isJournalOld : {false, true}) {
         for (const std::string swapped : {"a/b", "a"}) {
             for (const bool atTheMove : {false, true}) {

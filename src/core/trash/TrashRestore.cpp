@@ -32,11 +32,15 @@ struct Restorability {
 };
 
 /// Where the item goes back: its folder as it was reached when it was trashed, opened without following
-/// a link, so that a folder which has become a link since leads nowhere.
+/// a link, so that a folder which has become a link since leads nowhere. It must still be the folder that
+/// the original's path leads to.
 std::optional<HeldItem> destinationOf(const TrashRecord& record) try {
     const Path folder = record.originalFolder.value_or(record.original.parent());
-    return HeldItem(std::make_shared<const Descriptor>(openFolderWithoutLinks(folder)), folder,
-                    record.original.name());
+    auto opened = std::make_shared<const Descriptor>(openFolderWithoutLinks(folder));
+    const auto status = tryFileStatusAt(opened->get(), "");
+    if (!status || status->id != fileStatus(record.original.parent(), FollowLink::yes).id)
+        return std::nullopt;
+    return HeldItem(std::move(opened), folder, record.original.name());
 } catch (const FileError&) {
     return std::nullopt;
 }
