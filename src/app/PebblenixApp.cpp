@@ -3,6 +3,7 @@
 #include "advanced_ui/AdvancedSidebar.h"
 #include "desktop/WindowActivation.h"
 #include "photo_library/LivePhotosServices.h"
+#include "ui/design/native/AccessibleControl.h"
 #include "ui/shell/RootModel.h"
 
 #include <QQmlApplicationEngine>
@@ -43,6 +44,7 @@ RootServices makeServices(const Places& places, const DesktopServices& desktop) 
 PebblenixApp::PebblenixApp(const Places& places, const DesktopServices& desktop)
     : root_(std::make_unique<RootModel>(makeServices(places, desktop))),
       engine_(std::make_unique<QQmlApplicationEngine>()) {
+    installAccessibleControls();
     engine_->addImportPath("qrc:/qt/qml");
     engine_->setInitialProperties({{"model", QVariant::fromValue(root_.get())}});
     engine_->load(uiResource("shell/RootView.qml"));

@@ -214,6 +214,43 @@ TEST_F(FileJourney, TheTickedFilesAreReadAgainAwayFromTheWindow) {
     EXPECT_FALSE(shows("1개 파일 · 약"));
 }
 
+TEST_F(FileJourney, TheKeyboardReturnsFromASheetToItsOpenerOrGoesOnToTheUndo) {
+    measureTwoFiles();
+    click("first.bin");
+    click("휴지통으로 이동…");
+    press(Qt::Key_Escape);
+    waitForFocus("휴지통으로 이동…");
+
+    click("휴지통으로 이동…");
+    press(Qt::Key_Return);
+    waitForText("휴지통으로 이동 1개");
+    waitForFocus("되돌리기");
+    press(Qt::Key_Return);
+    waitForText("1개를 원래 위치로 되돌렸습니다.");
+
+    click("first.bin");
+    click("휴지통으로 이동…");
+    click("휴지통을 거치지 않고 바로 삭제");
+    EXPECT_FALSE(isAccessiblyEnabled("바로 삭제"));
+    click("삭제하면 복구할 수 없음을 이해했습니다");
+    EXPECT_TRUE(isAccessiblyEnabled("바로 삭제"));
+}
+
+TEST_F(FileJourney, TheKeyboardFindsTheUndoOfDuplicatesThatWereRemoved) {
+    searchDocuments();
+    click("추천 외 모두 선택");
+    click("휴지통으로 이동…");
+    find("휴지통으로 이동");
+    press(Qt::Key_Escape);
+    waitForFocus("휴지통으로 이동…");
+
+    click("휴지통으로 이동…");
+    find("휴지통으로 이동");
+    press(Qt::Key_Return);
+    waitForFocus("되돌리기");
+    EXPECT_THAT(trashContent(), testing::Not(IsEmpty()));
+}
+
 TEST_F(FileJourney, AMeasurementStartedElsewhereClearsTicksAndHiddenFiles) {
     measureTwoFiles();
     click("first.bin");

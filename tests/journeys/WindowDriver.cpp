@@ -165,6 +165,17 @@ bool WindowDriver::isChecked(const Control& control) {
     return state.checked || state.selected;
 }
 
+bool WindowDriver::isAccessiblyEnabled(const Control& control) {
+    return !QAccessible::queryAccessibleInterface(&find(control))->state().disabled;
+}
+
+void WindowDriver::waitForFocus(const Control& control) {
+    waitFor("the keyboard on " + control.name, [&] {
+        const QQuickItem* item = lookUp(control);
+        return item && item->hasActiveFocus();
+    });
+}
+
 QStringList WindowDriver::unarrangedItems() const {
     const auto holdsSomething = [](const QQuickItem* child) {
         return child->isVisible() && child->implicitHeight() > 0;

@@ -47,6 +47,10 @@ public:
     bool isEnabled(const Control& control) { return find(control).isEnabled(); }
     /// Whether it is ticked, switched on or selected.
     bool isChecked(const Control& control);
+    /// As a screen reader learns it.
+    bool isAccessiblyEnabled(const Control& control);
+    /// Waits until the control has the keyboard.
+    void waitForFocus(const Control& control);
 
     /// Whether `part` occurs in a visible text, scrolled into view or not.
     bool shows(const QString& part) const;

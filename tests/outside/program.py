@@ -87,6 +87,11 @@ class Program:
     def see(self, name):
         self.wait_for(f"'{name}'", lambda: self._find(name) is not None)
 
+    def is_enabled(self, name):
+        """As a screen reader announces the control."""
+        control = self.wait_for(f"'{name}'", lambda: self._find(name))
+        return control.getState().contains(pyatspi.STATE_ENABLED)
+
     def controls_within(self, name):
         return self.wait_for(
             f"controls in '{name}'",

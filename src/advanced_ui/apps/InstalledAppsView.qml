@@ -56,5 +56,5 @@ Item {
         AppHeaderCard { visible: root.model.hasSelection; model: root.model }
         AppLeftoversCard { visible: root.model.hasSelection; model: root.model }
     }
-    AppRemovalSheet { model: root.model }
+    AppRemovalSheet { model: root.model; followUp: resultCard.firstAction }
 }

@@ -69,7 +69,7 @@ ColumnLayout {
 
         NoticeBanner { text: root.model.notice }
         TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress }
-        RemovalResultCard { result: root.model.result; canUndo: root.model.canUndo; onUndoRequested: root.model.undo() }
+        RemovalResultCard { id: resultCard; result: root.model.result; canUndo: root.model.canUndo; onUndoRequested: root.model.undo() }
         PXProgressLabel {
             Layout.preferredHeight: 240
             visible: !root.model.isLoaded
@@ -99,6 +99,7 @@ ColumnLayout {
         }
     }
     CleanupListSheet {
+        followUp: resultCard.firstAction
         model: root.model
         sheetWidth: 460
         title: "선택한 캐시를 휴지통으로 옮길까요?"

@@ -21,7 +21,7 @@ Item {
         OrphanSummaryCard { model: root.model }
         TrashProgressCard { title: "휴지통으로 옮기는 중…"; progress: root.model.removal.progress }
         NoticeBanner { text: root.model.notice }
-        RemovalResultCard { result: root.model.result; canUndo: root.model.canUndo; onUndoRequested: root.model.undo() }
+        RemovalResultCard { id: resultCard; result: root.model.result; canUndo: root.model.canUndo; onUndoRequested: root.model.undo() }
         PXProgressLabel { visible: !root.model.isLoaded; stacked: true; text: "삭제된 앱의 흔적을 찾는 중…" }
         PXEmptyState {
             Layout.fillHeight: false
@@ -31,6 +31,7 @@ Item {
         }
     }
     CleanupListSheet {
+        followUp: resultCard.firstAction
         model: root.model
         sheetWidth: 520
         title: "선택한 찌꺼기를 휴지통으로 옮길까요?"

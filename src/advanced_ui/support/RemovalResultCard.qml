@@ -12,6 +12,7 @@ PXCard {
     required property var result
     required property bool canUndo
     readonly property bool hasProblems: result.problems.length > 0
+    readonly property Item firstAction: canUndo ? undo : reveal
 
     signal undoRequested
     signal revealRequested
@@ -37,8 +38,8 @@ PXCard {
             }
             PXText { Layout.fillWidth: true; text: root.result.detail; color: PX.palette.text2 }
         }
-        PXButton { visible: root.canUndo; text: "되돌리기"; onClicked: root.undoRequested() }
-        PXButton { visible: root.result.bundleNotMoved; text: "Finder에서 보기"; onClicked: root.revealRequested() }
+        PXButton { id: undo; visible: root.canUndo; text: "되돌리기"; onClicked: root.undoRequested() }
+        PXButton { id: reveal; visible: root.result.bundleNotMoved; text: "Finder에서 보기"; onClicked: root.revealRequested() }
     }
     Repeater {
         model: root.result.problems

@@ -18,6 +18,9 @@ T.Popup {
     property bool destructive
     // Stands at the leading end of the button row.
     property string footnote
+    // Takes the keyboard after the sheet has closed when the control that opened it cannot, as soon as it
+    // is shown and enabled: the first action of what the answer brings, such as a result's undo.
+    property Item followUp
 
     signal confirmed
     signal cancelled
@@ -49,7 +52,7 @@ T.Popup {
         color: PX.palette.surface
         shadowBlur: 40
 
-        ModalGuard { id: guard }
+        ModalGuard { id: guard; followUp: root.followUp }
     }
     // A scope, so that the keys still arrive when the focused control is hidden or disabled.
     contentItem: FocusScope {

@@ -10,6 +10,7 @@ PXCard {
     required property DuplicatesViewModel model
     // The height beyond which the problem lines scroll.
     required property real problemsRoom
+    readonly property Item firstAction: undo
 
     verticalPadding: PX.space.md
 
@@ -44,6 +45,6 @@ PXCard {
             }
             PXText { visible: text !== ""; text: root.model.spaceNote; font: PX.typo.caption; color: PX.palette.text2 }
         }
-        PXButton { visible: root.model.canUndoLastRun; text: "되돌리기"; onClicked: root.model.undoLastRun() }
+        PXButton { id: undo; visible: root.model.canUndoLastRun; text: "되돌리기"; onClicked: root.model.undoLastRun() }
     }
 }

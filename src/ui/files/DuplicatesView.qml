@@ -39,6 +39,8 @@ Item {
         PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.notice; color: PX.palette.warningText }
         PXText { Layout.fillWidth: true; visible: text !== ""; text: root.model.failure; color: PX.palette.dangerText }
         PXIf {
+            id: result
+
             when: root.model.state === DuplicatesViewModel.Done
 
             DuplicatesResultBanner { model: root.model; problemsRoom: Math.max(20, root.height - 400) }
@@ -107,6 +109,8 @@ Item {
     }
     RemovalSheet {
         flow: root.model.removal
+        // The result is made when the run ends.
+        followUp: result.count > 0 ? (result.itemAt(0) as DuplicatesResultBanner)?.firstAction ?? null : null
         sheetWidth: 440
         title: "선택한 파일을 휴지통으로 옮길까요?"
 

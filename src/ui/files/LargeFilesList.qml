@@ -32,6 +32,8 @@ Item {
                 text: root.model.resultText
             }
             PXButton {
+                id: undo
+
                 visible: root.model.canUndo
                 enabled: !root.model.isBusy
                 text: "되돌리기"
@@ -85,6 +87,7 @@ Item {
     }
     RemovalSheet {
         flow: root.model.removal
+        followUp: undo
         title: permanent ? "선택한 파일을 바로 삭제할까요?" : "선택한 파일을 휴지통으로 옮길까요?"
 
         PXText { Layout.fillWidth: true; text: root.model.planText }

@@ -3,6 +3,7 @@
 #include "desktop/Appearance.h"
 #include "journeys/WindowDriver.h"
 #include "support/qt/QtTesting.h"
+#include "ui/design/native/AccessibleControl.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlExpression>
@@ -17,6 +18,7 @@ protected:
     DesignScene() {
         Appearance::shared().setDark(false);
         Appearance::shared().setReduceMotion(true);
+        installAccessibleControls();
         engine_.addImportPath("qrc:/qt/qml");
     }
 

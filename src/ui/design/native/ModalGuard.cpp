@@ -18,6 +18,25 @@ QQuickItem* focusBeside(const QQuickItem& item) {
     return item.window() ? item.window()->activeFocusItem() : nullptr;
 }
 
+/// Shown and enabled, and reached by the Tab key.
+bool isControl(const QQuickItem* item) {
+    return item && item->isVisible() && item->isEnabled() && item->activeFocusOnTab();
+}
+
+/// The control that has the keyboard. One that was disabled while it had it, as while the sheet that it
+/// opens is being prepared, keeps its place in the window's focus chain.
+QQuickItem* focusedControl(const QQuickItem& item) {
+    const QQuickWindow* window = item.window();
+    QQuickItem* focus = focusBeside(item);
+    if (!window || (focus && focus != window->contentItem()))
+        return focus;
+    for (QQuickItem* scope = window->contentItem(); scope;) {
+        focus = scope->scopedFocusItem();
+        scope = focus && focus->isFocusScope() ? focus : nullptr;
+    }
+    return focus;
+}
+
 } // namespace
 
 ModalGuard::~ModalGuard() {
@@ -27,6 +46,7 @@ ModalGuard::~ModalGuard() {
 void ModalGuard::setCover(QQuickItem* cover) {
     if (cover == cover_)
         return;
+    stopAwaiting();
     enableSiblings();
     if (cover_)
         returnFocus();
@@ -36,8 +56,22 @@ void ModalGuard::setCover(QQuickItem* cover) {
     Q_EMIT coverChanged();
 }
 
+void ModalGuard::setFollowUp(QQuickItem* followUp) {
+    if (followUp == followUp_)
+        return;
+    if (followUp_)
+        disconnect(followUp_, nullptr, this, nullptr);
+    followUp_ = followUp;
+    if (followUp_) {
+        connect(followUp_, &QQuickItem::visibleChanged, this, &ModalGuard::takeFollowUp);
+        connect(followUp_, &QQuickItem::enabledChanged, this, &ModalGuard::takeFollowUp);
+    }
+    Q_EMIT followUpChanged();
+    takeFollowUp();
+}
+
 void ModalGuard::disableSiblings() {
-    QQuickItem* focus = focusBeside(*cover_);
+    QQuickItem* focus = focusedControl(*cover_);
     formerFocus_ = nullptr;
     for (QQuickItem* sibling : cover_->parentItem()->childItems()) {
         const bool disabledByOwner = !sibling->isEnabled() && countGuards(*sibling, 0) == 0;
@@ -54,13 +88,42 @@ void ModalGuard::disableSiblings() {
 }
 
 void ModalGuard::returnFocus() {
-    if (!formerFocus_ || !formerFocus_->isEnabled() || !formerFocus_->isVisible())
-        return;
-    const QQuickItem* focus = focusBeside(*cover_);
-    const bool movedElsewhere =
-        focus && focus != cover_ && !cover_->isAncestorOf(focus) && !focus->isAncestorOf(formerFocus_);
-    if (!movedElsewhere)
+    if (formerFocus_ && formerFocus_->isEnabled() && formerFocus_->isVisible()) {
+        const QQuickItem* focus = focusBeside(*cover_);
+        const bool movedElsewhere =
+            focus && focus != cover_ && !cover_->isAncestorOf(focus) && !focus->isAncestorOf(formerFocus_);
+        if (movedElsewhere)
+            return;
         formerFocus_->forceActiveFocus();
+    }
+    // The answer may yet disable the control that has the keyboard back, as a run disables what started it.
+    awaitFollowUp(cover_->window());
+}
+
+void ModalGuard::awaitFollowUp(QQuickWindow* window) {
+    if (!window)
+        return;
+    awaitingIn_ = window;
+    watch_ = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this] {
+        const QQuickItem* focus = focusBeside(*awaitingIn_->contentItem());
+        if (isControl(focus) && focus != formerFocus_)
+            stopAwaiting();
+    });
+}
+
+void ModalGuard::takeFollowUp() {
+    // What stands in sight already belongs to what was there before: only a change of the follow-up's
+    // state, which the sheet's answer brings, gives it the keyboard, and only when no control has that.
+    if (!awaitingIn_ || !isControl(followUp_) || followUp_->window() != awaitingIn_ ||
+        isControl(focusBeside(*awaitingIn_->contentItem())))
+        return;
+    stopAwaiting();
+    followUp_->forceActiveFocus();
+}
+
+void ModalGuard::stopAwaiting() {
+    disconnect(watch_);
+    awaitingIn_ = nullptr;
 }
 
 void ModalGuard::enableSiblings() {
