@@ -1,6 +1,7 @@
 #include "scanner/FileHashCache.h"
 
 #include "platform/JsonReader.h"
+#include "platform/StoredFileLock.h"
 #include "platform/StoredJson.h"
 
 #include <fmt/format.h>
@@ -47,8 +48,19 @@ void FileHashCache::store(const std::string& digest, const ScannedFile& file, Di
 void FileHashCache::save() {
     const std::lock_guard fileLock(fileMutex_);
     try {
-        if (const auto text = takeUnsavedText())
+        if (!hasUnsavedChanges())
+            return;
+        // Another program with the same folder may save as well: what it saved since this cache last read
+        // or wrote the file joins the table, rather than being overwritten.
+        const StoredFileLock storedLock(fileURL_);
+        std::optional<Entries> saved;
+        if (const auto version = StoredFileVersion::of(fileURL_); version && version != knownVersion())
+            saved = read(fileURL_);
+        if (const auto text = takeUnsavedText(std::move(saved))) {
             writeStoredText(fileURL_, *text);
+            const std::lock_guard lock(mutex_);
+            knownVersion_ = StoredFileVersion::of(fileURL_);
+        }
     } catch (const FileError&) {
         // All that is lost is the time to read those files again.
     }
@@ -60,23 +72,48 @@ void FileHashCache::clear() {
         const std::lock_guard lock(mutex_);
         entries_ = Entries();
         dirty_ = false;
+        knownVersion_.reset();
     }
     removeStoredFile(fileURL_);
 }
 
 FileHashCache::Entries& FileHashCache::entries() {
-    const auto decodeFile = [this](JsonReader& json) { entries_ = decode(json); };
-    if (!entries_ && !JsonReader::readFile(fileURL_, largestCacheFile, decodeFile))
-        entries_ = Entries();
+    if (!entries_) {
+        knownVersion_ = StoredFileVersion::of(fileURL_);
+        entries_ = read(fileURL_).value_or(Entries());
+    }
     return *entries_;
 }
 
-std::optional<std::string> FileHashCache::takeUnsavedText() {
+bool FileHashCache::hasUnsavedChanges() const {
+    const std::lock_guard lock(mutex_);
+    return dirty_;
+}
+
+std::optional<StoredFileVersion> FileHashCache::knownVersion() const {
+    const std::lock_guard lock(mutex_);
+    return knownVersion_;
+}
+
+std::optional<std::string> FileHashCache::takeUnsavedText(std::optional<Entries> saved) {
     const std::lock_guard lock(mutex_);
     if (!std::exchange(dirty_, false))
         return std::nullopt;
+    Entries& table = entries();
+    for (auto& [path, entry] : saved.value_or(Entries())) {
+        const auto [place, isNew] = table.try_emplace(path, entry);
+        if (!isNew && entry.usedAt > place->second.usedAt)
+            place->second = std::move(entry);
+    }
     trim();
-    return encode(entries());
+    return encode(table);
+}
+
+std::optional<FileHashCache::Entries> FileHashCache::read(const Path& file) {
+    Entries entries;
+    if (!JsonReader::readFile(file, largestCacheFile, [&](JsonReader& json) { entries = decode(json); }))
+        return std::nullopt;
+    return entries;
 }
 
 void FileHashCache::trim() {

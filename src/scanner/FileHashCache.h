@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Places.h"
+#include "platform/StoredFileLock.h"
 #include "scanner/HashCache.h"
 
 #include <mutex>
@@ -11,7 +12,8 @@ namespace pebblenix {
 class JsonReader;
 
 /// The stored cache. The program makes one and hands it to every search. The file is read at the first
-/// use, so making the cache costs nothing; a missing or damaged file is an empty cache.
+/// use, so making the cache costs nothing; a missing or damaged file is an empty cache. A save keeps what
+/// another process saved in the meantime.
 class FileHashCache final : public HashCache {
 public:
     static constexpr std::size_t defaultEntryLimit = 300'000;
@@ -44,17 +46,24 @@ private:
 
     static Entries decode(JsonReader& json);
     static std::string encode(const Entries& entries);
+    /// Nothing when the file is missing, damaged or too large.
+    static std::optional<Entries> read(const Path& file);
     Entries& entries();
     void trim();
-    std::optional<std::string> takeUnsavedText();
+    bool hasUnsavedChanges() const;
+    std::optional<StoredFileVersion> knownVersion() const;
+    /// The table with the newer of each of `saved`'s entries, or nothing when nothing changed.
+    std::optional<std::string> takeUnsavedText(std::optional<Entries> saved);
 
     const Path fileURL_;
     const std::size_t entryLimit_;
     /// Held through a whole save or clear, so that an older table never lands after a newer one. It is
     /// taken before `mutex_`.
     std::mutex fileMutex_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::optional<Entries> entries_;
+    /// The file as this cache last read or wrote it.
+    std::optional<StoredFileVersion> knownVersion_;
     bool dirty_ = false;
 };
 

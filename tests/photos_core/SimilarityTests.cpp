@@ -2,6 +2,7 @@
 #include "photos_core/similarity/SimilarityAnalyzer.h"
 #include "photos_core/similarity/SimilarityIndexer.h"
 #include "platform/FileHook.h"
+#include "support/Processes.h"
 
 #include <atomic>
 #include <latch>
@@ -218,6 +219,23 @@ TEST_F(Indexing, SavesAlongTheWayAndOnAStop) {
     EXPECT_THAT(result.unavailable, IsEmpty());
     EXPECT_EQ(thumbnails->requests, 521);
     EXPECT_EQ(savedCount(), 520);
+}
+
+TEST_F(Indexing, KeepsWhatTwoProcessesSavedAtOnceUntilItIsCleared) {
+    addPhotos(200);
+    SignatureCache cleared(cacheFile);
+    EXPECT_TRUE(succeedsInTwoProcesses([&](int process) {
+        SignatureCache cache(cacheFile);
+        for (std::size_t number = process; number < assets.size(); number += 2) {
+            cache.store(assets[number], {.hash = number});
+            cache.save();
+        }
+        return true;
+    }));
+    EXPECT_EQ(savedCount(), 200);
+
+    cleared.clear();
+    EXPECT_EQ(savedCount(), 0);
 }
 
 TEST_F(Indexing, OutlivesAFailedSaveAndMakesUpForIt) {

@@ -5,13 +5,13 @@
 #include "platform/UserDefaults.h"
 #include "support/LinkSwap.h"
 #include "support/Privileges.h"
+#include "support/Processes.h"
 #include "support/TemporaryHome.h"
 
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace pebblenix::test {
 namespace {
@@ -228,44 +228,26 @@ TEST(UserDefaults, KeepEveryChangeOfTwoProcessesChangingThemAtOnce) {
     const TemporaryHome home;
     const Path file = home.places().defaultsFile();
     constexpr int changesEach = 100;
-    int start[2];
-    ASSERT_EQ(::pipe(start), 0);
+    const auto keyOf = [](int process, int change) { return fmt::format("{}-{}", process, change); };
 
-    std::vector<pid_t> children;
-    for (const char* name : {"a", "b"}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            char go = 0;
-            ::close(start[1]);
-            bool isStored = ::read(start[0], &go, 1) == 0;
-            const UserDefaults defaults(file);
-            for (int change = 0; change < changesEach; ++change) {
-                const std::string key = fmt::format("{}{}", name, change);
-                isStored &= defaults.setBoolean(key, true);
-                isStored &= defaults.changeStringList("both", [&](std::vector<std::string>& list) {
-                    list.push_back(key);
-                    return true;
-                });
-            }
-            ::_exit(isStored ? 0 : 1);
+    EXPECT_TRUE(succeedsInTwoProcesses([&](int process) {
+        const UserDefaults defaults(file);
+        bool isStored = true;
+        for (int change = 0; change < changesEach; ++change) {
+            isStored &= defaults.setBoolean(keyOf(process, change), true);
+            isStored &= defaults.changeStringList("both", [&](std::vector<std::string>& list) {
+                list.push_back(keyOf(process, change));
+                return true;
+            });
         }
-        children.push_back(child);
-    }
-    // Closing the pipe lets both go at the same moment.
-    ::close(start[0]);
-    ::close(start[1]);
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return isStored;
+    }));
 
     const UserDefaults defaults(file);
     int kept = 0;
-    for (const char* name : {"a", "b"})
+    for (int process = 0; process < 2; ++process)
         for (int change = 0; change < changesEach; ++change)
-            kept += defaults.boolean(fmt::format("{}{}", name, change)) == true;
+            kept += defaults.boolean(keyOf(process, change)) == true;
     EXPECT_EQ(kept, 2 * changesEach);
     EXPECT_EQ(defaults.stringList("both").value_or(std::vector<std::string>()).size(), 2U * changesEach);
 }

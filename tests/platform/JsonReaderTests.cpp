@@ -1,3 +1,4 @@
+#include "platform/FileStatus.h"
 #include "platform/JsonReader.h"
 #include "platform/StoredJson.h"
 #include "support/TemporaryHome.h"
@@ -47,6 +48,12 @@ TEST(JsonReader, LosesNothingBetweenThePiecesOfALargeFile) {
     const auto readList = [&](JsonReader& json) { json.array([&] { read.push_back(readMembers(json)); }); };
     EXPECT_TRUE(JsonReader::readFile(home / "file", sizeLimit, readList));
     EXPECT_TRUE(read == written);
+
+    // Not a byte more than its format's bound, however well formed.
+    const std::int64_t size = fileStatus(home / "file").size;
+    read.clear();
+    EXPECT_TRUE(JsonReader::readFile(home / "file", size, readList));
+    EXPECT_FALSE(JsonReader::readFile(home / "file", size - 1, readList));
 }
 
 TEST(JsonReader, RefusesMalformedAndTruncatedText) {

@@ -5,6 +5,7 @@
 #include "platform/StoredJson.h"
 #include "scanner/DuplicateFinder.h"
 #include "scanner/FileHashCache.h"
+#include "support/Processes.h"
 
 #include <atomic>
 #include <future>
@@ -193,6 +194,35 @@ protected:
         .url = Path("/a\xFF"), .logicalSize = 5, .modifiedAt = dateFromSecondsSince1970(100.5)};
     FileHashCache cache_{url_};
 };
+
+TEST_F(StoredHashes, KeepWhatTwoProcessesSavedAtOnce) {
+    constexpr int filesEach = 100;
+    const auto fileOf = [](int process, int number) {
+        return ScannedFile{.url = Path(fmt::format("/{}/{}", process, number)), .logicalSize = number};
+    };
+    cache_.store("old", file_, DigestKind::head);
+    cache_.save();
+
+    EXPECT_TRUE(succeedsInTwoProcesses([&](int process) {
+        FileHashCache cache(url_);
+        for (int number = 0; number < filesEach; ++number) {
+            cache.store("digest", fileOf(process, number), DigestKind::head);
+            cache.save();
+        }
+        return true;
+    }));
+
+    int kept = 0;
+    for (int process = 0; process < 2; ++process)
+        for (int number = 0; number < filesEach; ++number)
+            kept += stored(fileOf(process, number)).has_value();
+    EXPECT_EQ(kept, 2 * filesEach);
+    // And this one's own, saved before the others.
+    cache_.store("new", fileOf(0, 0), DigestKind::full);
+    cache_.save();
+    EXPECT_EQ(stored(file_), "old");
+    EXPECT_EQ(stored(fileOf(1, filesEach - 1)), "digest");
+}
 
 TEST_F(StoredHashes, AnswerOnlyForTheSameSizeAndDate) {
     cache_.store("head", file_, DigestKind::head);

@@ -1,5 +1,6 @@
 #include "photos_core/similarity/SignatureCache.h"
 
+#include "platform/StoredFileLock.h"
 #include "platform/StoredJson.h"
 
 #include <fmt/compile.h>
@@ -24,21 +25,29 @@ bool isEntry(const Json& json) {
 } // namespace
 
 SignatureCache::SignatureCache(std::optional<Path> file) : file_(std::move(file)) {
-    const std::optional<Json> stored = file_ ? readStoredJson(*file_, largestCacheFile) : std::nullopt;
+    if (file_) {
+        knownVersion_ = StoredFileVersion::of(*file_);
+        entries_ = read(*file_);
+    }
+}
+
+SignatureCache::Entries SignatureCache::read(const Path& file) {
+    const std::optional<Json> stored = readStoredJson(file, largestCacheFile);
+    Entries entries;
     if (!stored || !stored->is_object())
-        return;
+        return entries;
     try {
-        entries_.reserve(stored->size());
+        entries.reserve(stored->size());
         for (const auto& [id, entry] : stored->get_ref<const Json::object_t&>()) {
             if (!isEntry(entry))
                 continue;
-            entries_[{id}] = {
-                .modifiedAt = Date(Date::duration(entry[0].get<std::int64_t>())),
-                .signature = {.hash = entry[1], .averageColor = {entry[2], entry[3], entry[4]}}};
+            entries[{id}] = {.modifiedAt = Date(Date::duration(entry[0].get<std::int64_t>())),
+                             .signature = {.hash = entry[1], .averageColor = {entry[2], entry[3], entry[4]}}};
         }
     } catch (const std::bad_alloc&) {
-        entries_.clear();
+        entries.clear();
     }
+    return entries;
 }
 
 std::optional<ImageSignature> SignatureCache::signature(const PhotoAssetInfo& asset) const {
@@ -58,19 +67,7 @@ void SignatureCache::store(const PhotoAssetInfo& asset, const ImageSignature& si
 }
 
 void SignatureCache::save() {
-    if (!file_)
-        return;
-    const std::scoped_lock saving(saving_);
-    const std::optional<std::string> text = takeUnsavedText();
-    if (!text)
-        return;
-    try {
-        writeStoredText(*file_, *text);
-    } catch (const FileError&) {
-        const std::scoped_lock lock(mutex_);
-        hasUnsavedChanges_ = true;
-        throw;
-    }
+    save(true);
 }
 
 void SignatureCache::clear() {
@@ -79,14 +76,54 @@ void SignatureCache::clear() {
         entries_.clear();
         hasUnsavedChanges_ = true;
     }
-    save();
+    save(false);
+}
+
+void SignatureCache::save(bool keepsOthersEntries) {
+    if (!file_)
+        return;
+    const std::scoped_lock saving(saving_);
+    if (!hasUnsavedChanges())
+        return;
+    try {
+        // Another program with the same folder may save as well: the signatures that it saved since this
+        // cache last read or wrote the file join this one's, rather than being overwritten.
+        const StoredFileLock storedLock(*file_);
+        std::optional<Entries> saved;
+        if (const auto version = StoredFileVersion::of(*file_);
+            keepsOthersEntries && version && version != knownVersion())
+            saved = read(*file_);
+        const std::optional<std::string> text = takeUnsavedText(std::move(saved));
+        if (!text)
+            return;
+        writeStoredText(*file_, *text);
+        const std::scoped_lock lock(mutex_);
+        knownVersion_ = StoredFileVersion::of(*file_);
+    } catch (const FileError&) {
+        const std::scoped_lock lock(mutex_);
+        hasUnsavedChanges_ = true;
+        throw;
+    }
+}
+
+bool SignatureCache::hasUnsavedChanges() const {
+    const std::scoped_lock lock(mutex_);
+    return hasUnsavedChanges_;
+}
+
+std::optional<StoredFileVersion> SignatureCache::knownVersion() const {
+    const std::scoped_lock lock(mutex_);
+    return knownVersion_;
 }
 
 // Written by hand: an analysis saves often, and its threads wait while the text is made.
-std::optional<std::string> SignatureCache::takeUnsavedText() {
+std::optional<std::string> SignatureCache::takeUnsavedText(std::optional<Entries> saved) {
     const std::scoped_lock lock(mutex_);
     if (!std::exchange(hasUnsavedChanges_, false))
         return std::nullopt;
+    // This cache's own signature of an asset is at least as new as the other's.
+    for (auto& [id, entry] : saved.value_or(Entries()))
+        entries_.try_emplace(id, entry);
     std::string text = "{";
     for (const auto& [id, entry] : entries_) {
         if (text.size() > 1)

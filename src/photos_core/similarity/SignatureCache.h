@@ -2,7 +2,7 @@
 
 #include "photos_core/PhotoAssetInfo.h"
 #include "photos_core/similarity/ImageSignature.h"
-#include "platform/Path.h"
+#include "platform/StoredFileLock.h"
 
 #include <mutex>
 
@@ -19,7 +19,8 @@ public:
     /// An asset without a modification date is not kept: no edit of it could be noticed.
     void store(const PhotoAssetInfo& asset, const ImageSignature& signature);
 
-    /// Writes the file when something changed. Throws `FileError`.
+    /// Writes the file when something changed, keeping what another process saved in the meantime.
+    /// Throws `FileError`.
     void save();
     /// Forgets all and saves. Throws `FileError`.
     void clear();
@@ -30,13 +31,23 @@ private:
         ImageSignature signature;
     };
 
-    std::optional<std::string> takeUnsavedText();
+    using Entries = PhotoAssetMap<Entry>;
+
+    /// What is damaged in the file is left out.
+    static Entries read(const Path& file);
+    void save(bool keepsOthersEntries);
+    bool hasUnsavedChanges() const;
+    std::optional<StoredFileVersion> knownVersion() const;
+    /// The table with those of `saved`'s entries that it lacks, or nothing when nothing changed.
+    std::optional<std::string> takeUnsavedText(std::optional<Entries> saved);
 
     const std::optional<Path> file_;
     /// Held across a save, so that an older state never replaces a newer one in the file.
     std::mutex saving_;
     mutable std::mutex mutex_;
-    PhotoAssetMap<Entry> entries_;
+    Entries entries_;
+    /// The file as this cache last read or wrote it.
+    std::optional<StoredFileVersion> knownVersion_;
     bool hasUnsavedChanges_ = false;
 };
 
