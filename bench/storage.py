@@ -10,6 +10,9 @@ FILES_PER_FOLDER = 10
 CHANGES = 100
 # The share of the tree under each top-level folder.
 SHARES = {"Projects": 0.85, "Documents": 0.05, "Pictures": 0.04, "Music": 0.03, "Downloads": 0.02, ".cache": 0.01}
+# Chains of folders whose paths grow past 100 KB.
+CHAIN_DEPTH = 1_500
+CHAIN_NAME = "nineteen-byte-name-"
 EXTENSIONS = [".js", ".py", ".json", ".txt", ".pdf", ".jpg", ".png", ".mp3", ".mov", ".o", ""]
 
 
@@ -84,6 +87,37 @@ def measure_scans(bench, root, larger):
     bench.ratio("scan of 4 × the files / scan", larger_scan, scan, at_most=4.5)
 
 
+def make_chain(root, depth):
+    """One folder in another, each holding two small files, opened by name from the one above, since the
+    path soon grows longer than the system takes."""
+    os.makedirs(root)
+    folder = os.open(root, os.O_RDONLY | os.O_DIRECTORY)
+    for _ in range(depth):
+        for name in ("notes.txt", "photo.jpg"):
+            os.close(os.open(name, os.O_WRONLY | os.O_CREAT, dir_fd=folder))
+        os.mkdir(CHAIN_NAME, dir_fd=folder)
+        inner = os.open(CHAIN_NAME, os.O_RDONLY | os.O_DIRECTORY, dir_fd=folder)
+        os.close(folder)
+        folder = inner
+    os.close(folder)
+
+
+def measure_chains(bench):
+    """A deep tree costs in proportion to its folders, apart from the index's own whole paths."""
+    short, deep = bench.folder / "chain-short", bench.folder / "chain-deep"
+    make_chain(short, CHAIN_DEPTH)
+    make_chain(deep, 4 * CHAIN_DEPTH)
+    short_scan, deep_scan, du = bench.race(lambda: bench.engine("scan", short),
+                                           lambda: bench.engine("scan", deep),
+                                           lambda: bench.run("du", "-s", deep))
+    bench.check(f"a chain {4 * CHAIN_DEPTH:,} folders deep is read whole",
+                deep_scan.number("files") == 2 * 4 * CHAIN_DEPTH)
+    bench.ratio(f"scan of a chain {4 * CHAIN_DEPTH:,} deep / du", deep_scan, du, at_most=3.5)
+    bench.ratio("scan of a chain 4 × as deep / scan", deep_scan, short_scan, at_most=10)
+    # Too deep for Python's own removal of the temporary folder.
+    subprocess.run(["rm", "-rf", short, deep], check=True)
+
+
 def measure_refresh(bench, root, folders):
     stored, fresh = bench.folder / "stored.json", bench.folder / "fresh.json"
     bench.engine("refresh", root, "--index", stored)
@@ -104,3 +138,4 @@ def run(bench):
     make_tree(larger, 4 * FOLDERS)
     measure_scans(bench, root, larger)
     measure_refresh(bench, root, folders)
+    measure_chains(bench)

@@ -18,4 +18,15 @@ struct ScannedFile {
     bool operator==(const ScannedFile&) const = default;
 };
 
+/// The same known by its name alone, in a folder that reports its files together.
+struct FolderFile {
+    std::string name;
+    std::int64_t logicalSize = 0;
+    std::int64_t allocatedSize = 0;
+    std::optional<Date> modifiedAt;
+    bool isHardLinkDuplicate = false;
+
+    bool operator==(const FolderFile&) const = default;
+};
+
 } // namespace pebblenix

@@ -74,10 +74,12 @@ OpenedFolder openListedFolder(int parent, const std::string& name, const FileSta
 }
 
 /// A folder of the walk whose sub-folders wait to be read; they are opened from its descriptor. Its own
-/// parent is kept, so that the descriptor can be opened again after it was closed to keep few open.
+/// parent is kept, so that the descriptor can be opened again after it was closed to keep few open. It
+/// keeps its name rather than its path, which in a deep tree is long.
 struct WalkedFolder {
     std::shared_ptr<WalkedFolder> parent;
-    Path path;
+    /// For the root of the walk, its path.
+    std::string name;
     FileStatus status;
     /// These three are guarded by the pool's lock.
     std::shared_ptr<const Descriptor> descriptor;
@@ -173,7 +175,7 @@ public:
           pool_(options_.pool ? options_.pool : std::make_shared<ReadAheadPool>()) {
         auto listing = std::make_unique<DirectoryListing>(root->read(options_.stop));
         auto top = std::make_shared<WalkedFolder>(
-            WalkedFolder{.path = root->path(),
+            WalkedFolder{.name = root->path().string(),
                          .status = root->status(),
                          .descriptor = std::shared_ptr<const Descriptor>(root, &root->descriptor())});
         queue_ = foldersToEnter(*listing, top);
@@ -267,7 +269,7 @@ private:
             listing.entries = readEntries(folder.descriptor, listing.path, options_.stop);
             return std::make_shared<WalkedFolder>(
                 WalkedFolder{.parent = parent,
-                             .path = listing.path,
+                             .name = std::string(listing.path.name()),
                              .status = listing.status,
                              .descriptor = std::make_shared<const Descriptor>(std::move(folder.descriptor))});
         } catch (const FileError& error) {
@@ -280,17 +282,32 @@ private:
     /// The descriptor of the end of the route. Throws `FileError` when a folder on it is no longer there.
     static std::shared_ptr<const Descriptor> reopen(Route& route) {
         std::shared_ptr<const Descriptor> at = std::move(route.start);
+        if (route.closed.empty())
+            return at;
+        Path path = pathOf(*route.closed.front()->parent);
         const std::size_t firstKept = route.closed.size() - std::min(route.closed.size(), keptOnTheWay);
         for (std::size_t step = 0; step < route.closed.size(); ++step) {
             const WalkedFolder& folder = *route.closed[step];
-            at = std::make_shared<const Descriptor>(openListedFolder(at->get(),
-                                                                     std::string(folder.path.name()),
-                                                                     folder.status, folder.path, Access::pass)
-                                                        .descriptor);
+            path = path / folder.name;
+            at = std::make_shared<const Descriptor>(
+                openListedFolder(at->get(), folder.name, folder.status, path, Access::pass).descriptor);
             if (step >= firstKept)
                 route.reopened.push_back(at);
         }
         return at;
+    }
+
+    static Path pathOf(const WalkedFolder& folder) {
+        std::vector<const WalkedFolder*> folders;
+        for (const WalkedFolder* step = &folder; step; step = step->parent.get())
+            folders.push_back(step);
+        std::string path = folders.back()->name;
+        for (auto step = std::next(folders.rbegin()); step != folders.rend(); ++step) {
+            if (!path.ends_with('/'))
+                path += '/';
+            path += (*step)->name;
+        }
+        return Path(std::move(path));
     }
 
     /// Needs the lock.

@@ -21,26 +21,30 @@ DirectoryEnumerator enumeratorFor(std::shared_ptr<const OpenFolder> root, const 
     }
 }
 
+/// Why an entry is left unread, if it is.
+std::optional<std::string_view> reasonToSkip(const Path& parent, const DirectoryEntry& entry) {
+    if (FileScanner::isCloudStorage(parent, entry.name))
+        return "cloud storage is not read";
+    if (!entry.status)
+        return "metadata unreadable";
+    return std::nullopt;
+}
+
+/// The entry, a regular file, as it is counted.
+FolderFile fileOf(const DirectoryEntry& entry, std::string name, SeenFileIDs& seen) {
+    const FileStatus& status = *entry.status;
+    return {.name = std::move(name),
+            .logicalSize = status.size,
+            .allocatedSize = status.allocatedSize,
+            .modifiedAt = status.modifiedAt,
+            .isHardLinkDuplicate = status.linkCount > 1 && !seen.insert(status.id)};
+}
+
 } // namespace
 
 bool SeenFileIDs::insert(const FileID& id) {
     const std::lock_guard lock(mutex_);
     return ids_.insert(id).second;
-}
-
-std::string PathStorage::take() {
-    if (kept_.empty())
-        return {};
-    std::string storage = std::move(kept_.back());
-    kept_.pop_back();
-    return storage;
-}
-
-void PathStorage::keep(std::vector<ScanEvent>& events) {
-    for (ScanEvent& event : events) {
-        if (auto* file = std::get_if<ScannedFile>(&event))
-            kept_.push_back(std::move(file->url).takeBytes());
-    }
 }
 
 void FileScanner::scan(const Path& root, const EventHandler& onEvent, const std::stop_token& stop) {
@@ -68,9 +72,23 @@ void FileScanner::enumerate(std::shared_ptr<const OpenFolder> root, const Option
         for (const DirectoryEntry& entry : folder->entries) {
             if (stop.stop_requested())
                 return;
-            if (auto event = eventFor(folder->path, entry, *seen, options.storage))
+            if (auto event = eventFor(folder->path, entry, *seen))
                 onEvent(std::move(*event));
         }
+    }
+}
+
+void FileScanner::enumerateFolders(std::shared_ptr<const OpenFolder> root, const Options& options,
+                                   const std::function<void(ScannedFolder&&)>& onFolder,
+                                   const std::stop_token& stop) {
+    const auto seen = options.seen ? options.seen : std::make_shared<SeenFileIDs>();
+    DirectoryEnumerator enumerator = enumeratorFor(std::move(root), options, stop);
+    while (auto folder = enumerator.next()) {
+        ScannedFolder scanned = scannedFolder(std::move(*folder), *seen, stop);
+        if (stop.stop_requested())
+            return;
+        if (!scanned.files.empty() || !scanned.skipped.empty())
+            onFolder(std::move(scanned));
     }
 }
 
@@ -79,19 +97,33 @@ bool FileScanner::isCloudStorage(const Path& parent, std::string_view name) {
 }
 
 std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const DirectoryEntry& entry,
-                                               SeenFileIDs& seen, PathStorage* storage) {
-    if (isCloudStorage(parent, entry.name))
-        return SkippedItem{.path = parent / entry.name, .reason = "cloud storage is not read"};
-    if (!entry.status)
-        return SkippedItem{.path = parent / entry.name, .reason = "metadata unreadable"};
-    const FileStatus& status = *entry.status;
-    if (!status.isRegular())
+                                               SeenFileIDs& seen) {
+    if (const auto reason = reasonToSkip(parent, entry))
+        return SkippedItem{.path = parent / entry.name, .reason = std::string(*reason)};
+    if (!entry.status->isRegular())
         return std::nullopt;
-    return ScannedFile{.url = parent.joined(entry.name, storage ? storage->take() : std::string()),
-                       .logicalSize = status.size,
-                       .allocatedSize = status.allocatedSize,
-                       .modifiedAt = status.modifiedAt,
-                       .isHardLinkDuplicate = status.linkCount > 1 && !seen.insert(status.id)};
+    const FolderFile file = fileOf(entry, std::string(), seen);
+    return ScannedFile{.url = parent / entry.name,
+                       .logicalSize = file.logicalSize,
+                       .allocatedSize = file.allocatedSize,
+                       .modifiedAt = file.modifiedAt,
+                       .isHardLinkDuplicate = file.isHardLinkDuplicate};
+}
+
+ScannedFolder FileScanner::scannedFolder(DirectoryListing&& listing, SeenFileIDs& seen,
+                                         const std::stop_token& stop) {
+    ScannedFolder folder{.path = std::move(listing.path)};
+    if (listing.error != 0)
+        folder.skipped.push_back({.path = folder.path, .reason = describeError(listing.error)});
+    for (DirectoryEntry& entry : listing.entries) {
+        if (stop.stop_requested())
+            break;
+        if (const auto reason = reasonToSkip(folder.path, entry))
+            folder.skipped.push_back({.path = folder.path / entry.name, .reason = std::string(*reason)});
+        else if (entry.status->isRegular())
+            folder.files.push_back(fileOf(entry, std::move(entry.name), seen));
+    }
+    return folder;
 }
 
 } // namespace pebblenix

@@ -38,17 +38,13 @@ private:
     std::unordered_set<FileID> ids_;
 };
 
-/// The storage of paths of files that were reported and used, kept for the paths of further files, so that a
-/// long walk need not allocate a path for each file. For use by one thread.
-class PathStorage {
-public:
-    /// Empty, and with room when some is kept.
-    std::string take();
-    /// Keeps the storage of the events' paths, which it leaves empty.
-    void keep(std::vector<ScanEvent>& events);
-
-private:
-    std::vector<std::string> kept_;
+/// What a scan met directly in one folder, as the events of its entries would tell it. The files share the
+/// folder's path, which in a deep tree is long, instead of each having one of its own.
+struct ScannedFolder {
+    Path path;
+    std::vector<FolderFile> files;
+    /// The folder itself, when it could not be read, and the entries of it that were left unread.
+    std::vector<SkippedItem> skipped;
 };
 
 /// Reports the regular files below a folder from their metadata alone. It follows no link below the root
@@ -65,8 +61,6 @@ public:
         /// What walks of one measurement share; without them a walk has its own.
         std::shared_ptr<SeenFileIDs> seen;
         std::shared_ptr<ReadAheadPool> pool;
-        /// Where the paths of the files are written, if anywhere.
-        PathStorage* storage = nullptr;
     };
 
     /// Calls `onEvent` on this thread, with paths below `root` as it is spelled. Throws `ScanError` before
@@ -77,13 +71,19 @@ public:
     /// The same from a folder held open, whose path the events continue.
     static void enumerate(std::shared_ptr<const OpenFolder> root, const Options& options,
                           const EventHandler& onEvent, const std::stop_token& stop);
+    /// The same folder by folder: each folder that holds a file or was not read whole, on this thread.
+    static void enumerateFolders(std::shared_ptr<const OpenFolder> root, const Options& options,
+                                 const std::function<void(ScannedFolder&&)>& onFolder,
+                                 const std::stop_token& stop);
 
     /// Whether the entry `name` of `parent` holds files that reading would fetch from the network.
     static bool isCloudStorage(const Path& parent, std::string_view name);
-    /// The event for one entry, if it gives one. A file's path is written into storage taken from `storage`,
-    /// if given.
+    /// The event for one entry, if it gives one.
     static std::optional<ScanEvent> eventFor(const Path& parent, const DirectoryEntry& entry,
-                                             SeenFileIDs& seen, PathStorage* storage = nullptr);
+                                             SeenFileIDs& seen);
+    /// What a listing holds, its names taken. Stops early and quietly after a stop.
+    static ScannedFolder scannedFolder(DirectoryListing&& listing, SeenFileIDs& seen,
+                                       const std::stop_token& stop);
 };
 
 } // namespace pebblenix

@@ -7,7 +7,7 @@
 
 namespace pebblenix {
 
-using ScanBatch = std::vector<ScanEvent>;
+using ScanBatch = std::vector<ScannedFolder>;
 
 /// Carries batches from the walkers to one consumer. Each batch holds a credit until the consumer has used
 /// it, so the walkers cannot run away from the consumer. Used batches go back to the walkers, so that the

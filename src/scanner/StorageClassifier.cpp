@@ -15,6 +15,18 @@ constexpr std::array<std::string_view, 20> documentExtensions{
     "pdf", "doc",  "docx", "xls", "xlsx", "ppt", "pptx", "pages", "numbers", "key",
     "hwp", "hwpx", "rtf",  "txt", "md",   "csv", "epub", "odt",   "ods",     "odp"};
 
+/// How many bytes `a` and `b` share at their beginning. Deep folders share long beginnings, so they are
+/// compared a block at a time first.
+std::size_t sharedLength(std::string_view a, std::string_view b) {
+    std::size_t shared = 0;
+    const std::size_t most = std::min(a.size(), b.size());
+    for (const std::size_t block : {std::size_t{4096}, std::size_t{64}, std::size_t{1}}) {
+        while (shared + block <= most && a.substr(shared, block) == b.substr(shared, block))
+            shared += block;
+    }
+    return shared;
+}
+
 bool hasBundleName(std::string_view name) {
     return name.size() >= bundleSuffix.size() &&
            lowercased(name.substr(name.size() - bundleSuffix.size())) == bundleSuffix;
@@ -46,7 +58,11 @@ StorageCategory StorageClassifier::category(const Path& file) {
         lastFolder_ = file.parent();
         lastFolderCategory_ = categoryOfPlace(lastFolder_);
     }
-    return lastFolderCategory_ ? *lastFolderCategory_ : categoryOfExtension(file.extension());
+    return lastFolderCategory_ ? *lastFolderCategory_ : categoryOfName(file.name());
+}
+
+StorageCategory StorageClassifier::categoryOfName(std::string_view name) {
+    return categoryOfExtension(extensionOf(name));
 }
 
 std::optional<Path> StorageClassifier::bundleDecidedBy(const Path& folder) {
@@ -63,14 +79,27 @@ std::optional<StorageCategory> StorageClassifier::categoryOfPlace(const Path& fo
 }
 
 bool StorageClassifier::liesInAppBundle(const Path& folder) {
+    // The folders that this one shares with the one looked at before were looked at then.
     const std::string_view path = folder.string();
-    for (std::size_t end = 0; end < path.size();) {
+    const std::string_view last = lastLookedAt_.string();
+    std::size_t shared = sharedLength(path, last);
+    const auto endsFolder = [](std::string_view text, std::size_t end) {
+        return end == text.size() || text[end] == '/';
+    };
+    if (!endsFolder(path, shared) || !endsFolder(last, shared)) {
+        const std::size_t slash = shared == 0 ? std::string_view::npos : path.rfind('/', shared - 1);
+        shared = slash == std::string_view::npos ? 0 : slash;
+    }
+    std::size_t bundleLength = bundleLength_ <= shared ? bundleLength_ : std::string::npos;
+    for (std::size_t end = shared; bundleLength == std::string::npos && end < path.size();) {
         end = std::min(path.find('/', end + 1), path.size());
         const std::string_view ancestor = path.substr(0, end);
         if (hasBundleName(ancestor) && isAppBundle(Path(std::string(ancestor))))
-            return true;
+            bundleLength = end;
     }
-    return false;
+    lastLookedAt_ = folder;
+    bundleLength_ = bundleLength;
+    return bundleLength != std::string::npos;
 }
 
 bool StorageClassifier::isAppBundle(const Path& folder) {

@@ -14,12 +14,16 @@ public:
     explicit StorageClassifier(const std::optional<Path>& downloadsRoot);
 
     StorageCategory category(const Path& file);
+    /// The category that its place gives every file directly in `folder`, if it decides one. Folders that
+    /// share a long beginning with the one asked about before cost only what follows it.
+    std::optional<StorageCategory> categoryOfPlace(const Path& folder);
+    /// The category of a file whose place decides none, by its name.
+    StorageCategory categoryOfName(std::string_view name);
 
     /// The folder named like an application that a property list directly in `folder` would make one.
     static std::optional<Path> bundleDecidedBy(const Path& folder);
 
 private:
-    std::optional<StorageCategory> categoryOfPlace(const Path& folder);
     bool liesInAppBundle(const Path& folder);
     bool isAppBundle(const Path& folder);
     StorageCategory categoryOfExtension(const std::string& extension);
@@ -31,6 +35,9 @@ private:
     /// Files come folder by folder, so the last folder's answer serves most of them.
     Path lastFolder_;
     std::optional<StorageCategory> lastFolderCategory_;
+    /// The last folder looked at for a bundle, and the length of its outermost bundle's path, if any.
+    Path lastLookedAt_;
+    std::size_t bundleLength_ = std::string::npos;
 };
 
 } // namespace pebblenix

@@ -46,12 +46,12 @@ std::vector<ScannedFile> largestFilesOf(const StorageIndex& index, std::size_t l
 
 } // namespace
 
-void FolderEntry::record(const ScannedFile& file, StorageCategory category) {
+void FolderEntry::record(const FolderFile& file, StorageCategory category) {
     if (file.isHardLinkDuplicate)
         return;
     usage[category] += {.bytes = file.allocatedSize, .count = 1};
     if (file.allocatedSize >= largeFileThreshold)
-        largeFiles.push_back({.name = std::string(file.url.name()),
+        largeFiles.push_back({.name = file.name,
                               .logicalSize = file.logicalSize,
                               .allocatedSize = file.allocatedSize,
                               .modifiedAt = file.modifiedAt});
@@ -60,15 +60,6 @@ void FolderEntry::record(const ScannedFile& file, StorageCategory category) {
 const Path* StorageIndex::rootContaining(const Path& path) const {
     const auto root = std::ranges::find_if(roots, [&](const Path& each) { return path.liesIn(each); });
     return root == roots.end() ? nullptr : &*root;
-}
-
-void StorageIndex::fillAncestors(const Path& folder) {
-    const Path* root = rootContaining(folder);
-    if (!root || folder == *root)
-        return;
-    Path ancestor = folder.parent();
-    while (folders.try_emplace(ancestor).second && ancestor != *root)
-        ancestor = ancestor.parent();
 }
 
 StorageScanResult StorageIndex::scanResult(std::size_t treeLimit, std::size_t treeDepth,

@@ -27,7 +27,7 @@ struct FolderEntry {
     std::int64_t skipped = 0;
 
     /// A hard-link duplicate changes nothing.
-    void record(const ScannedFile& file, StorageCategory category);
+    void record(const FolderFile& file, StorageCategory category);
 
     bool operator==(const FolderEntry&) const = default;
 };
@@ -49,8 +49,6 @@ struct StorageIndex {
 
     /// Null when `path` lies in no root.
     const Path* rootContaining(const Path& path) const;
-    /// Gives the folders above `folder`, up to its root, an entry where they lack one.
-    void fillAncestors(const Path& folder);
 
     /// The screens pass the defaults of `StorageScanner`.
     StorageScanResult scanResult(std::size_t treeLimit, std::size_t treeDepth,

@@ -4,6 +4,8 @@
 #include "scanner/StorageClassifier.h"
 #include "scanner/StorageIndex.h"
 
+#include <unordered_map>
+
 namespace pebblenix {
 
 /// Records scan events in an index, in which every folder has its ancestors at all times. For use by one
@@ -11,8 +13,7 @@ namespace pebblenix {
 class StorageIndexBuilder {
 public:
     /// Goes on from `index`: one without folders for a scan, a stored one for an update.
-    explicit StorageIndexBuilder(StorageIndex index)
-        : index_(std::move(index)), classifier_(index_.downloadsRoot) {}
+    explicit StorageIndexBuilder(StorageIndex index);
     StorageIndexBuilder(const StorageIndexBuilder&) = delete;
     StorageIndexBuilder& operator=(const StorageIndexBuilder&) = delete;
 
@@ -22,6 +23,8 @@ public:
     FolderEntry& ensureFolder(const Path& folder);
     /// Counts a file or a skipped item in its parent folder.
     void add(const ScanEvent& event);
+    /// Counts what a scan met in one folder.
+    void add(const ScannedFolder& folder);
     void noteUnreadableRoot() { ++index_.unreadableRoots; }
 
     /// The folders directly in `folder` that have an entry.
@@ -32,10 +35,22 @@ public:
     StorageIndex finish() && { return std::move(index_); }
 
 private:
+    using Folders = decltype(StorageIndex::folders);
+
+    /// The entry of `folder`, made with those of its ancestors up to its root where they lack one.
+    Folders::iterator placeOf(const Path& folder);
     FolderEntry& parentEntry(const Path& item);
 
     StorageIndex index_;
     StorageClassifier classifier_;
+    /// Hashes the end of a path alone, where paths differ the most, so that long ones cost no more.
+    struct PathEndHash {
+        std::size_t operator()(std::string_view path) const noexcept;
+    };
+
+    /// The entries by their paths, so that finding one reads its path about once instead of at each step
+    /// down the ordered folders, where deep folders share long beginnings.
+    std::unordered_map<std::string_view, Folders::iterator, PathEndHash> places_;
     /// Events come folder by folder, so the last entry used serves most of them.
     std::pair<const Path, FolderEntry>* lastUsed_ = nullptr;
 };

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::size_t batchCredits = 48;
 constexpr std::size_t eventsPerBatch = 512;
+/// A folder's path counts as one event for each so many bytes, so that the batches on their way hold little
+/// even where deep folders have long paths.
+constexpr std::size_t pathBytesPerEvent = 256;
 constexpr std::int64_t filesPerProgressReport = 500;
 
 /// The walk of one root, which is read once: its own entries make one job, and each of its sub-folders
@@ -57,33 +60,29 @@ private:
     /// Walks a sub-folder of the root, or with none the root's own entries.
     void walk(const DirectoryEntry* subfolder, const std::stop_token& stop) {
         ScanBatch buffer;
-        PathStorage storage;
-        const auto collect = [&](ScanEvent&& event) {
-            buffer.reserve(eventsPerBatch);
-            buffer.push_back(std::move(event));
-            if (buffer.size() == eventsPerBatch) {
-                // A used batch comes back with its room and its paths' storage, so that neither this walker
-                // nor the consumer allocates or frees for each file.
-                buffer = batches_.push(std::exchange(buffer, {}), stop);
-                storage.keep(buffer);
+        std::size_t bufferedItems = 0;
+        const auto collect = [&](ScannedFolder&& folder) {
+            bufferedItems += folder.files.size() + folder.skipped.size() + 1 +
+                             folder.path.string().size() / pathBytesPerEvent;
+            buffer.push_back(std::move(folder));
+            if (bufferedItems >= eventsPerBatch) {
+                // A used batch comes back, so that its paths and names are freed here, by its walker.
+                buffer = batches_.push(std::move(buffer), stop);
                 buffer.clear();
+                bufferedItems = 0;
             }
         };
         if (!subfolder) {
-            for (const DirectoryEntry& entry : listing_.entries) {
-                if (stop.stop_requested())
-                    break;
-                if (auto event = FileScanner::eventFor(listing_.path, entry, *seen_, &storage))
-                    collect(std::move(*event));
-            }
+            collect(FileScanner::scannedFolder(DirectoryListing(listing_), *seen_, stop));
         } else {
             // A sub-folder that became a link or another folder since the root was read is left out.
             const auto cannotEnumerate = [&] {
-                collect(SkippedItem{.path = listing_.path / subfolder->name, .reason = "cannot enumerate"});
+                const Path path = listing_.path / subfolder->name;
+                collect({.path = path, .skipped = {{.path = path, .reason = "cannot enumerate"}}});
             };
             try {
-                FileScanner::enumerate(root_->openSubfolder(*subfolder),
-                                       {.seen = seen_, .pool = pool_, .storage = &storage}, collect, stop);
+                FileScanner::enumerateFolders(root_->openSubfolder(*subfolder),
+                                              {.seen = seen_, .pool = pool_}, collect, stop);
             } catch (const FileError&) {
                 cannotEnumerate();
             } catch (const ScanError&) {
@@ -119,10 +118,10 @@ StorageIndex StorageScanner::scanIndex(const std::vector<Path>& roots,
         {.roots = normalizedRoots(roots), .downloadsRoot = downloadsRoot, .updatedAt = currentDate()});
     std::int64_t filesSeen = 0;
     const auto record = [&](const ScanBatch& batch) {
-        for (const ScanEvent& event : batch) {
-            builder.add(event);
-            if (std::holds_alternative<ScannedFile>(event) && ++filesSeen % filesPerProgressReport == 0 &&
-                progress)
+        for (const ScannedFolder& folder : batch) {
+            builder.add(folder);
+            const auto before = std::exchange(filesSeen, filesSeen + std::ssize(folder.files));
+            if (progress && before / filesPerProgressReport != filesSeen / filesPerProgressReport)
                 progress(filesSeen);
         }
     };

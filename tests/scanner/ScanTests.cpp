@@ -27,7 +27,11 @@ TEST(StorageClassifier, GoesByBundleThenDownloadsThenExtension) {
     StorageClassifier classifier(home.makeLink("Downloads", home / "Fetched"));
 
     using enum StorageCategory;
+    // In this order, each folder shares a beginning with the one before.
     const std::pair<const char*, StorageCategory> cases[] = {{"Mail.app/Contents/Resources/icon.png", apps},
+                                                             {"Mail.app/Contents/icon.png", apps},
+                                                             {"Mail.apple/Contents/icon.png", photos},
+                                                             {"Mail.app/icon.png", apps},
                                                              {"Fetched/Flat.APP/notes.txt", apps},
                                                              {"Downloads/a.pdf", downloads},
                                                              {"Fetched/deep/a.pdf", downloads},

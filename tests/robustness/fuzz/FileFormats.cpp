@@ -103,7 +103,7 @@ StoredFile storageIndex(const TemporaryHome& home) {
     index.position = FSEventsChangeFeed().currentPosition(index.roots);
     for (const char* name : {"Movies/long.mov", "Movies/longer.mov", "Downloads/big.mov"})
         index.folders.at((root / name).parent())
-            .record({.url = root / name,
+            .record({.name = std::string(Path(name).name()),
                      .logicalSize = FolderEntry::largeFileThreshold,
                      .allocatedSize = FolderEntry::largeFileThreshold,
                      .modifiedAt = currentDate()},
