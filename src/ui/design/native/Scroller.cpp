@@ -2,7 +2,11 @@
 
 #include "desktop/Appearance.h"
 
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
+
+#include <atomic>
 
 namespace pebblenix {
 namespace {
@@ -156,6 +160,14 @@ bool Scroller::focusNextRow(int direction) {
     QQuickItem* focus = focusedItem();
     if (!focus)
         return false;
+    // A list makes the rows beyond its edge in the background, and places each once it is whole: finish
+    // them first, or a row still at the top would be taken for the next one.
+    if (QQmlEngine* engine = qmlEngine(view_); engine && engine->incubationController()) {
+        std::atomic<bool> untilAllAreMade = true;
+        engine->incubationController()->incubateWhile(&untilAllAreMade);
+    }
+    if (view_->metaObject()->indexOfMethod("forceLayout()") >= 0)
+        QMetaObject::invokeMethod(view_, "forceLayout");
     const QList<QQuickItem*> rows = rowsInOrder();
     const auto holdsFocus = [&](const QQuickItem* row) { return row == focus || row->isAncestorOf(focus); };
     const qsizetype current = std::ranges::find_if(rows, holdsFocus) - rows.begin();
