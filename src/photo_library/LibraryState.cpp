@@ -61,6 +61,7 @@ std::optional<LibraryState> LibraryStateStore::load(const ChangeToken& token) co
             if (LibraryState state(readFile(folder_ / token, stateSizeLimit)); state.token() == token)
                 return state;
     } catch (const FileError&) {
+    } catch (const std::bad_alloc&) {
     }
     return std::nullopt;
 }
