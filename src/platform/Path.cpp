@@ -90,6 +90,13 @@ Path Path::joined(std::string_view relative, std::string storage) const {
     return Path(std::move(storage));
 }
 
+std::size_t PathEndHash::operator()(std::string_view path) const noexcept {
+    constexpr std::size_t hashedBytes = 256;
+    const std::size_t end =
+        std::hash<std::string_view>()(path.substr(path.size() - std::min(path.size(), hashedBytes)));
+    return end ^ (path.size() * 0x9e3779b97f4a7c15);
+}
+
 std::string extensionOf(std::string_view name) {
     const std::size_t dot = extensionDot(name);
     return dot == std::string_view::npos ? std::string() : lowercased(name.substr(dot + 1));

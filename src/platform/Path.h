@@ -53,6 +53,13 @@ private:
     std::string bytes_;
 };
 
+/// Hashes the end of a path alone, where paths differ the most, so that a long path costs no more than a
+/// short one. For sets of many paths that may be long: equal ends are still told apart by the whole path.
+struct PathEndHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const noexcept;
+};
+
 /// The lower-case extension of one name; a leading dot begins none.
 std::string extensionOf(std::string_view name);
 

@@ -93,7 +93,11 @@ void FileScanner::enumerateFolders(std::shared_ptr<const OpenFolder> root, const
 }
 
 bool FileScanner::isCloudStorage(const Path& parent, std::string_view name) {
-    return (name == "Mobile Documents" || name == "CloudStorage") && parent.name() == "Library";
+    return isCloudStorage(parent.name(), name);
+}
+
+bool FileScanner::isCloudStorage(std::string_view parentName, std::string_view name) {
+    return (name == "Mobile Documents" || name == "CloudStorage") && parentName == "Library";
 }
 
 std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const DirectoryEntry& entry,

@@ -78,6 +78,8 @@ public:
 
     /// Whether the entry `name` of `parent` holds files that reading would fetch from the network.
     static bool isCloudStorage(const Path& parent, std::string_view name);
+    /// The same by the parent's name alone.
+    static bool isCloudStorage(std::string_view parentName, std::string_view name);
     /// The event for one entry, if it gives one.
     static std::optional<ScanEvent> eventFor(const Path& parent, const DirectoryEntry& entry,
                                              SeenFileIDs& seen);

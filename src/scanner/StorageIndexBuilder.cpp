@@ -21,13 +21,6 @@ std::string_view parentOf(std::string_view path) {
 
 } // namespace
 
-std::size_t StorageIndexBuilder::PathEndHash::operator()(std::string_view path) const noexcept {
-    constexpr std::size_t hashedBytes = 256;
-    const std::size_t end =
-        std::hash<std::string_view>()(path.substr(path.size() - std::min(path.size(), hashedBytes)));
-    return end ^ (path.size() * 0x9e3779b97f4a7c15);
-}
-
 StorageIndexBuilder::StorageIndexBuilder(StorageIndex index)
     : index_(std::move(index)), classifier_(index_.downloadsRoot) {
     places_.reserve(index_.folders.size());

@@ -43,11 +43,6 @@ private:
 
     StorageIndex index_;
     StorageClassifier classifier_;
-    /// Hashes the end of a path alone, where paths differ the most, so that long ones cost no more.
-    struct PathEndHash {
-        std::size_t operator()(std::string_view path) const noexcept;
-    };
-
     /// The entries by their paths, so that finding one reads its path about once instead of at each step
     /// down the ordered folders, where deep folders share long beginnings.
     std::unordered_map<std::string_view, Folders::iterator, PathEndHash> places_;

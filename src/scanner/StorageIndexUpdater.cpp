@@ -3,6 +3,7 @@
 #include "platform/Cancelled.h"
 #include "platform/FileSystem.h"
 #include "platform/ReadAheadPool.h"
+#include "platform/Text.h"
 #include "scanner/StorageIndexBuilder.h"
 
 #include <cerrno>
@@ -45,10 +46,16 @@ ChangedFolders withDependents(const StorageIndex& index, const ChangedFolders& c
     return all;
 }
 
-bool isCovered(Path path, const std::unordered_set<Path>& trees) {
-    for (; !trees.contains(path); path = path.parent()) {
-        if (path.parent() == path)
+/// The texts of folders, looked up by the end of each, so that the folders above a deep one cost little.
+using FolderTexts = std::unordered_set<std::string, PathEndHash, std::equal_to<>>;
+
+/// Whether `path` is one of `trees` or lies below one.
+bool isCovered(std::string_view path, const FolderTexts& trees) {
+    while (!trees.contains(path)) {
+        const std::size_t slash = path.rfind('/');
+        if (path == "/" || slash == std::string_view::npos)
             return false;
+        path = slash == 0 ? "/" : path.substr(0, slash);
     }
     return true;
 }
@@ -71,7 +78,7 @@ public:
 
     void apply(const Path& folder, bool isRecursive) {
         throwIfStopped(stop_);
-        if (isCovered(folder, settledTrees_))
+        if (isCovered(folder.string(), settledTrees_))
             return;
         const ReachedFolder reached = reach(folder);
         if (isUnreachable(reached.error))
@@ -97,16 +104,18 @@ private:
 
     void removeTree(const Path& folder) {
         builder_.removeTree(folder);
-        settledTrees_.insert(folder);
+        settledTrees_.insert(folder.string());
     }
 
     /// Opens the folder from its root one name at a time, as a scan would reach it: through folders of the
     /// root's mount alone, no link and no cloud storage.
     ReachedFolder reach(const Path& folder) {
         const Path& root = *builder_.index().rootContaining(folder);
-        for (Path step = folder; step.liesBelow(root); step = step.parent()) {
-            if (FileScanner::isCloudStorage(step.parent(), step.name()))
+        std::string_view parentName = root.name();
+        for (const std::string_view name : split(folder.relativeTo(root), '/')) {
+            if (FileScanner::isCloudStorage(parentName, name))
                 return {.error = ENOENT};
+            parentName = name;
         }
         try {
             std::shared_ptr<const OpenFolder>& top = openRoots_[root];
@@ -189,7 +198,7 @@ private:
     std::map<Path, std::shared_ptr<SeenFileIDs>> seenByRoot_;
     std::map<Path, std::shared_ptr<const OpenFolder>> openRoots_;
     /// Those removed or read whole, below which no change needs another look.
-    std::unordered_set<Path> settledTrees_;
+    FolderTexts settledTrees_;
 };
 
 } // namespace
