@@ -10,15 +10,15 @@ namespace pebblenix {
 
 MeasuredSize allocatedBytes(const Path& root, const Path& folder, const std::stop_token& stop) {
     MeasuredSize size;
-    const auto count = [&](ScanEvent&& event) {
-        const auto* file = std::get_if<ScannedFile>(&event);
-        if (!file)
-            size.isComplete = false;
-        else if (!file->isHardLinkDuplicate)
-            size.bytes = addBytes(size.bytes, file->allocatedSize);
+    const auto count = [&](ScannedFolder&& scanned) {
+        size.isComplete = size.isComplete && scanned.skipped.empty();
+        for (const FolderFile& file : scanned.files) {
+            if (!file.isHardLinkDuplicate)
+                size.bytes = addBytes(size.bytes, file.allocatedSize);
+        }
     };
     try {
-        FileScanner::enumerate(OpenFolder::openIn(root, folder), {}, count, stop);
+        FileScanner::enumerateFolders(OpenFolder::openIn(root, folder), {}, count, stop);
     } catch (const FileError&) {
         size.isComplete = false;
     } catch (const ScanError&) {

@@ -136,9 +136,9 @@ private:
             return;
         }
         try {
-            FileScanner::enumerate(
+            FileScanner::enumerateFolders(
                 std::move(opened), {.seen = seenFor(folder), .pool = pool_},
-                [this](ScanEvent&& event) { builder_.add(event); }, stop_);
+                [this](ScannedFolder&& scanned) { builder_.add(scanned); }, stop_);
         } catch (const ScanError&) {
             ++builder_.ensureFolder(folder).skipped;
         }
