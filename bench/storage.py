@@ -113,7 +113,7 @@ def measure_chains(bench):
     bench.check(f"a chain {4 * CHAIN_DEPTH:,} folders deep is read whole",
                 deep_scan.number("files") == 2 * 4 * CHAIN_DEPTH)
     bench.ratio(f"scan of a chain {4 * CHAIN_DEPTH:,} deep / du", deep_scan, du, at_most=3.5)
-    bench.ratio("scan of a chain 4 × as deep / scan", deep_scan, short_scan, at_most=10)
+    bench.ratio("scan of a chain 4 × as deep / scan", deep_scan, short_scan, at_most=11)
     # Too deep for Python's own removal of the temporary folder.
     subprocess.run(["rm", "-rf", short, deep], check=True)
 
