@@ -11,6 +11,8 @@
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
+
 namespace pebblenix::test {
 namespace {
 
@@ -243,6 +245,30 @@ TEST_F(Refresh, ReachesAChangedFolderThroughFoldersThatCanOnlyBeSearched) {
     EXPECT_EQ(entry.usage.total().count, 2);
     ASSERT_EQ(entry.largeFiles.size(), 1U);
     EXPECT_EQ(entry.largeFiles[0].name, "large");
+}
+
+TEST_F(Refresh, ReadsAChangedFolderDeeperThanAPathCanBeLong) {
+    const std::string name(40, 'd');
+    Path bottom = home_.makeFolder("deep");
+    Descriptor folder = openDirectory(bottom, FollowLink::no);
+    const auto write = [&](const char* file) {
+        const Descriptor written(::openat(folder.get(), file, O_WRONLY | O_CREAT, 0600));
+        ASSERT_EQ(::write(written.get(), name.data(), name.size()), std::ssize(name));
+    };
+    for (int depth = 0; depth < 200; ++depth) {
+        ASSERT_EQ(::mkdirat(folder.get(), name.c_str(), 0700), 0);
+        folder = Descriptor(::openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY));
+        bottom = bottom / name;
+    }
+    ASSERT_GT(bottom.string().size(), 8'000U);
+    write("first");
+    measure();
+
+    write("second");
+    ASSERT_EQ(::mkdirat(folder.get(), "new", 0700), 0);
+    apply({.folders = {bottom}});
+    expectSameAsFreshScan();
+    EXPECT_EQ(index_.folders.at(bottom).usage.total().count, 2);
 }
 
 TEST_F(Refresh, ReclassifiesAFolderThatBecameAnApplication) {
