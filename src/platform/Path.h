@@ -58,6 +58,7 @@ private:
 struct PathEndHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view path) const noexcept;
+    std::size_t operator()(const Path& path) const noexcept { return (*this)(path.string()); }
 };
 
 /// The lower-case extension of one name; a leading dot begins none.

@@ -28,15 +28,22 @@ private:
         const Path* path = nullptr;
         Folder* parent = nullptr;
         std::vector<const Folder*> children;
-        /// Of the folder and all below it.
-        CategoryUsage total;
+        /// Its place among the folders, in the order in which they were met.
+        std::size_t number = 0;
+        /// Of the folder alone.
+        CategoryUsage own;
     };
+    /// Of each folder and all below it, by its number.
+    using Totals = std::vector<CategoryUsage>;
 
     Folder& folderAt(const Path& path);
-    static DirectoryNode node(const Folder& folder, std::size_t childLimit, std::size_t levelsLeft);
+    /// Summed once for the whole tree, so that a deep folder's files are not added to every folder above.
+    Totals totals() const;
+    static DirectoryNode node(const Folder& folder, const Totals& totals, std::size_t childLimit,
+                              std::size_t levelsLeft);
 
     Path root_;
-    std::unordered_map<Path, Folder> folders_;
+    std::unordered_map<Path, Folder, PathEndHash> folders_;
 };
 
 /// Makes a tree without limits straight from scanned files, without an index.
