@@ -16,7 +16,7 @@ PXCard {
         text: "앱 밖에 저장된 데이터를 소유 확실도로 나눴습니다. 확실한 항목만 제거할 때 미리 체크됩니다. /Library 이하의 시스템 수준 항목은 이 앱이 정리하지 않습니다."
     }
     PXSpinner { visible: root.model.isLoadingLeftovers }
-    Repeater {
+    PXRepeater {
         model: root.model.leftovers
 
         LeftoverRow { divided: true }

@@ -48,7 +48,7 @@ RemovalSheet {
         bottomPadding: 0
         spacing: PX.space.sm
 
-        Repeater {
+        PXRepeater {
             model: root.visible ? root.model.leftovers : null
 
             LeftoverRow {

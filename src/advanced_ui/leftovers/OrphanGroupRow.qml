@@ -65,7 +65,7 @@ PXCardRow {
             Accessible.description: root.name
         }
     }
-    Repeater {
+    PXRepeater {
         model: root.leftovers
 
         LeftoverRow {

@@ -24,7 +24,7 @@ PXCard {
         text: "폴더를 추가하지 않으면 캐시만 검사합니다. 다운로드처럼 구체적인 폴더를 추가하세요."
         color: PX.palette.text2
     }
-    Repeater {
+    PXRepeater {
         model: root.model.folders
 
         Rectangle {

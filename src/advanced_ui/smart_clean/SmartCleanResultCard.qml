@@ -34,7 +34,7 @@ PXCard {
         spacing: PX.space.xs
 
         PXText { text: root.model.problemsTitle; font: PX.typo.bodyStrong; color: PX.palette.warningText }
-        Repeater {
+        PXRepeater {
             model: root.model.problems
 
             PXCaption {

@@ -64,7 +64,7 @@ ColumnLayout {
             isEmpty: root.model.caches.count === 0
             last: !expanded || isEmpty
         }
-        Repeater {
+        PXRepeater {
             model: cacheSection.expanded ? root.model.caches : null
 
             CacheListRow {

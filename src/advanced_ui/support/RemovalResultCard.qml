@@ -41,7 +41,7 @@ PXCard {
         PXButton { id: undo; visible: root.canUndo; text: "되돌리기"; onClicked: root.undoRequested() }
         PXButton { id: reveal; visible: root.result.bundleNotMoved; text: "Finder에서 보기"; onClicked: root.revealRequested() }
     }
-    Repeater {
+    PXRepeater {
         model: root.result.problems
 
         PXCaption {

@@ -19,7 +19,7 @@ ColumnLayout {
         symbol: "exclamationmark.triangle.fill"
         text: root.model.frame.notice
     }
-    Repeater {
+    PXRepeater {
         model: root.model.interruptedBackups
 
         RecoveryCard {

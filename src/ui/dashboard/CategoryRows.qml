@@ -2,7 +2,7 @@ import QtQuick
 import Pebblenix.Ui
 
 // One StatRow for each of a card's categories.
-Repeater {
+PXRepeater {
     StatRow {
         required property var modelData
 

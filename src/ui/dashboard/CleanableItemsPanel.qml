@@ -13,7 +13,7 @@ PXCard {
     spacing: 0
 
     PXSectionHeader { Layout.bottomMargin: PX.space.xs; title: "정리할 수 있는 항목" }
-    Repeater {
+    PXRepeater {
         model: root.page.items
 
         CleanableItemRow {

@@ -26,7 +26,7 @@ ColumnLayout {
         minimumCellWidth: 170
         spacing: PX.space.md
 
-        Repeater {
+        PXRepeater {
             model: root.page.tools
 
             PXPressable {

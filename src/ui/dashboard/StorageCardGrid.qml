@@ -12,7 +12,7 @@ AdaptiveGrid {
     maximumCellWidth: 420
     spacing: PX.space.lg
 
-    Repeater {
+    PXRepeater {
         model: root.page.systemVolumes
 
         VolumeStorageCard {
@@ -33,7 +33,7 @@ AdaptiveGrid {
         width: root.cellWidth
         visible: root.page.lacksExternalVolume
     }
-    Repeater {
+    PXRepeater {
         model: root.page.externalVolumes
 
         VolumeStorageCard {

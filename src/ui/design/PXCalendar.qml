@@ -58,7 +58,7 @@ ColumnLayout {
         columns: 7
         spacing: 2
 
-        Repeater {
+        PXRepeater {
             model: ["일", "월", "화", "수", "목", "금", "토"]
 
             PXText {
@@ -72,7 +72,7 @@ ColumnLayout {
                 color: PX.palette.text2
             }
         }
-        Repeater {
+        PXRepeater {
             id: cells
 
             model: 6 * 7

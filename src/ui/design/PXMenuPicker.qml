@@ -29,7 +29,7 @@ PXPopupButton {
         contentItem: ColumnLayout {
             spacing: 0
 
-            Repeater {
+            PXRepeater {
                 id: entries
 
                 model: root.options.length

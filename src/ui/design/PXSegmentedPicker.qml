@@ -45,7 +45,7 @@ Rectangle {
 
         Behavior on position { PXSettle {} }
     }
-    Repeater {
+    PXRepeater {
         id: segments
 
         model: root.options.length

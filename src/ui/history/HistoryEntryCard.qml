@@ -61,7 +61,7 @@ PXCard {
         visible: root.isExpanded
         spacing: PX.space.sm
 
-        Repeater {
+        PXRepeater {
             model: root.isExpanded ? root.items : []
 
             HistoryItemRow {}

@@ -47,7 +47,7 @@ PXCardRow {
         implicitHeight: root.side
 
         // Counted, so that a change of the selection leaves the cells and their pictures in place.
-        Repeater {
+        PXRepeater {
             model: root.cellCount
 
             PhotoGridCell {

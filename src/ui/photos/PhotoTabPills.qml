@@ -37,7 +37,7 @@ Item {
         width: root.width
         spacing: PX.space.xs
 
-        Repeater {
+        PXRepeater {
             model: root.count
 
             PXPressable {

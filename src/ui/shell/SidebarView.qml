@@ -43,7 +43,7 @@ Rectangle {
             topPadding: 0
             spacing: PX.space.xs
 
-            Repeater {
+            PXRepeater {
                 model: root.navigation.rows
 
                 ColumnLayout {

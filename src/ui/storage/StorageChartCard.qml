@@ -61,7 +61,7 @@ PXCard {
                 text: "측정한 파일이 없습니다."
                 color: PX.palette.text2
             }
-            Repeater {
+            PXRepeater {
                 id: legend
 
                 model: root.rows
@@ -110,7 +110,7 @@ PXCard {
             }
         }
     }
-    Repeater {
+    PXRepeater {
         model: root.model.notes
 
         PXLabel {

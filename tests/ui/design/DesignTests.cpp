@@ -123,6 +123,28 @@ TEST_F(Design, ADisabledButtonStillExplainsItself) {
     waitForNoText("because");
 }
 
+// A layout that its parent does not arrange can be resized by an outer layout before it has been polished
+// since an item went away; the item may be deleted by then.
+TEST_F(Design, ARemovedItemIsNoLongerArrangedOnceItIsDeleted) {
+    show(R"(ColumnLayout { anchors.fill: parent
+                           Item { id: bar; Layout.fillWidth: true; implicitHeight: 10 }
+                           Item { id: holder; Layout.fillWidth: true; Layout.fillHeight: true
+                                  ColumnLayout { width: holder.width; height: holder.height
+                                                 PXIf { id: shown; when: true; PXText { text: "shown" } }
+                                                 PXRepeater { id: rows; model: ["row", "stays"]
+                                                              PXText { required property string modelData
+                                                                       text: modelData } } } } })");
+    for (const auto& [removal, text] :
+         {std::pair{"shown.when = false", "shown"}, {"rows.model = ['stays']", "row"}}) {
+        evaluate(removal);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        evaluate("bar.implicitHeight += 40");
+        waitForFrame();
+        EXPECT_FALSE(shows(text)) << removal;
+    }
+    EXPECT_TRUE(shows("stays"));
+}
+
 constexpr auto sheetScene = R"(
     PXButton { id: opener; text: "open"; onClicked: { root.log += "o"; sheet.open() } }
     PXSheet { id: sheet; title: "sheet"; confirmText: "delete"; confirmEnabled: sure.checked
