@@ -182,5 +182,19 @@ TEST_F(StoredIndex, SurvivesAFailedSaveAndCanBeRemovedTwice) {
     EXPECT_NO_THROW(store_.remove());
 }
 
+TEST_F(StoredIndex, WritesNothingThatItWouldNotReadAgain) {
+    const auto index = load(storedIndex);
+    store_.save(*index);
+    StorageIndexStore small = store_;
+    small.largestFile = std::ssize(contentOf(store_.fileURL)) - 1;
+    EXPECT_FALSE(small.load());
+    EXPECT_THROW(small.save(*index), FileError);
+    EXPECT_EQ(store_.load(), index);
+
+    small.largestFile += 1;
+    small.save(*index);
+    EXPECT_EQ(small.load(), index);
+}
+
 } // namespace
 } // namespace pebblenix::test
