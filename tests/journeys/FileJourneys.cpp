@@ -216,12 +216,16 @@ TEST_F(FileJourney, TheTickedFilesAreReadAgainAwayFromTheWindow) {
 
 TEST_F(FileJourney, TheKeyboardReturnsFromASheetToItsOpenerOrGoesOnToTheUndo) {
     measureTwoFiles();
+    // The sheet opens once the removal is prepared in the background; keys before that go to the window.
+    const Control sheet = "선택한 파일을 휴지통으로 옮길까요?";
     click("first.bin");
     click("휴지통으로 이동…");
+    waitForFocus(sheet);
     press(Qt::Key_Escape);
     waitForFocus("휴지통으로 이동…");
 
     click("휴지통으로 이동…");
+    waitForFocus(sheet);
     press(Qt::Key_Return);
     waitForText("휴지통으로 이동 1개");
     waitForFocus("되돌리기");
