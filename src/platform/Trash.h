@@ -3,6 +3,8 @@
 #include "platform/Places.h"
 #include "platform/TrashFolder.h"
 
+#include <unordered_map>
+
 namespace pebblenix {
 
 /// The folder at the top of the photo library that holds deleted photos, in the Trash's layout.
@@ -29,6 +31,25 @@ public:
 
 private:
     Path home_;
+};
+
+/// Whether files lie in a Trash, asked once for each of their folders: asking resolves links, which for a
+/// list of many files in few folders would be most of the work. For one thread.
+class TrashedFolders {
+public:
+    explicit TrashedFolders(Trash trash) : trash_(std::move(trash)) {}
+
+    /// Whether the folder of `file` is or lies in a Trash folder, or among the recently deleted photos.
+    bool hold(const Path& file) {
+        const auto [known, isNew] = folders_.try_emplace(file.parent());
+        if (isNew)
+            known->second = trash_.contains(known->first);
+        return known->second;
+    }
+
+private:
+    Trash trash_;
+    std::unordered_map<Path, bool> folders_;
 };
 
 } // namespace pebblenix

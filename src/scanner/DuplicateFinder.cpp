@@ -100,7 +100,7 @@ private:
         std::set<std::pair<std::uint64_t, std::uint64_t>> inodes;
         for (const Candidate& candidate : candidates) {
             const Path& url = candidate.file->url;
-            if (stop_.stop_requested() || isInTrash(url.parent()))
+            if (stop_.stop_requested() || trashedFolders_.hold(url))
                 continue;
             const auto status = tryFileStatus(url);
             if (!status || !status->isRegular())
@@ -109,13 +109,6 @@ private:
                 distinct.push_back(candidate);
         }
         return distinct;
-    }
-
-    bool isInTrash(const Path& folder) {
-        const auto [known, isNew] = trashedFolders_.try_emplace(folder);
-        if (isNew)
-            known->second = finder_.trash.contains(folder);
-        return known->second;
     }
 
     /// Gives the candidates whose digest could be had, each with it.
@@ -170,8 +163,7 @@ private:
     const DuplicateFinder& finder_;
     const DuplicateFinder::ProgressHandler& progress_;
     const std::stop_token& stop_;
-    /// Asking the Trash resolves links, which would be most of a search that the cache answers.
-    std::map<Path, bool> trashedFolders_;
+    TrashedFolders trashedFolders_{finder_.trash};
     std::vector<Path> unreadable_;
 };
 

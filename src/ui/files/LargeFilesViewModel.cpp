@@ -205,16 +205,13 @@ void LargeFilesViewModel::followStorage() {
             [measurement, policy = policyFor(measurement.scope),
              trash = Trash(services_.places)](TaskContext& task) {
                 Judged judged{measurement.result, measurement.scope};
-                std::unordered_map<Path, bool> trashedFolders;
+                TrashedFolders trashedFolders(trash);
                 for (const ScannedFile& file : judged.result->largest) {
                     if (task.stopToken().stop_requested())
                         break;
                     // What lies in a Trash is on its way out already, and its space comes back only when
                     // the Trash is emptied.
-                    const auto [folder, isNew] = trashedFolders.try_emplace(file.parent());
-                    if (isNew)
-                        folder->second = trash.contains(folder->first);
-                    if (folder->second)
+                    if (trashedFolders.hold(file.url))
                         continue;
                     judged.files.push_back(file);
                     if (const PolicyDecision decision = policy.evaluate(file.url); decision.denial)
