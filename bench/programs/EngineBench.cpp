@@ -25,8 +25,8 @@ StorageIndex measure(const Path& folder) {
 
 std::string totals(const StorageIndex& index) {
     CategoryUsage total;
-    for (const auto& [path, entry] : index.folders)
-        total += entry.usage.total();
+    index.folders.forEachEntry(
+        [&](IndexedFolders::Node, const FolderEntry& entry) { total += entry.usage.total(); });
     return fmt::format("files={} bytes={}", total.count, total.bytes);
 }
 

@@ -54,11 +54,12 @@ LibraryListing LibraryFolder::list(const std::stop_token& stop) const {
         return listing;
 
     const auto shouldEnter = [this](const DirectoryListing& parent, const DirectoryEntry& folder) {
-        return isLibraryFolderName(folder.name, parent.path == root_);
+        return isLibraryFolderName(folder.name, !parent.place->parent());
     };
     DirectoryEnumerator enumerator(root_, {.shouldEnter = shouldEnter, .stop = stop});
     while (const auto folder = enumerator.next()) {
-        const std::string relative(folder->path == root_ ? "" : folder->path.relativeTo(root_));
+        const Path path = folder->path();
+        const std::string relative(path == root_ ? "" : path.relativeTo(root_));
         if (folder->error != 0)
             listing.unreadable.push_back(relative);
         const std::string prefix = relative.empty() ? "" : relative + '/';

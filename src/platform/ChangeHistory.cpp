@@ -97,14 +97,15 @@ private:
         const auto isHardLink = [](const DirectoryEntry& entry) {
             return entry.status && entry.status->isRegular() && entry.status->linkCount > 1;
         };
+        const Path path = folder.path();
         if (folder.error != 0 || hasChanged(folder.status) ||
             std::ranges::any_of(folder.entries, isChangedFile))
-            replay_.onChange(folder.path, HistoryReplay::Extent::ownEntries);
+            replay_.onChange(path, HistoryReplay::Extent::ownEntries);
         else if (std::ranges::any_of(folder.entries, isHardLink))
-            replay_.onHardLinks(folder.path);
+            replay_.onHardLinks(path);
         for (const DirectoryEntry& entry : folder.entries) {
             if (folder.isSubfolder(entry) && mayHaveMoved(folder, entry) && isOfInterest(folder, entry))
-                replay_.onChange(folder.path / entry.name, HistoryReplay::Extent::everythingBelow);
+                replay_.onChange(path / entry.name, HistoryReplay::Extent::everythingBelow);
         }
     }
 

@@ -22,16 +22,25 @@ constexpr std::size_t keptDescriptors = 32;
 /// How many of the folders that a read opens again on its way it keeps open, at most.
 constexpr std::size_t keptOnTheWay = 4;
 
-FileStatus statusOf(const Descriptor& folder, const Path& path) {
+/// `pathOf` gives the path of the folder for an error or a hook; in a deep tree it costs to make, so it is
+/// made only then.
+template <class PathOf>
+FileStatus statusOf(const Descriptor& folder, const PathOf& pathOf) {
     const auto status = tryFileStatusAt(folder.get(), "");
     if (!status)
-        throw FileError(errno, path);
+        throw FileError(errno, pathOf());
     return *status;
 }
 
-std::vector<DirectoryEntry> readEntries(const Descriptor& folder, const Path& path,
+template <class PathOf>
+std::vector<DirectoryEntry> readEntries(const Descriptor& folder, const PathOf& pathOf,
                                         const std::stop_token& stop) {
-    std::vector<std::string> names = listDirectory(folder, path);
+    std::vector<std::string> names;
+    try {
+        names = listDirectory(folder, Path());
+    } catch (const FileError& error) {
+        throw FileError(error.code(), pathOf());
+    }
     std::vector<DirectoryEntry> entries;
     entries.reserve(names.size());
     for (std::string& name : names) {
@@ -53,33 +62,39 @@ struct OpenedFolder {
 enum class Access { list = O_RDONLY, pass = O_PATH };
 
 /// The folder `name` of the open folder `parent`, which must be no link. Throws `FileError`.
-OpenedFolder openFolderAt(int parent, const char* name, const Path& path, Access access = Access::list) {
+template <class PathOf>
+OpenedFolder openFolderAt(int parent, const char* name, const PathOf& pathOf, Access access = Access::list) {
     // With `O_PATH` a link would open as itself; `O_DIRECTORY` refuses it all the same.
     Descriptor folder(
         ::openat(parent, name, static_cast<int>(access) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder)
-        throw FileError(errno, path);
-    const FileStatus status = statusOf(folder, path);
+        throw FileError(errno, pathOf());
+    const FileStatus status = statusOf(folder, pathOf);
     return {std::move(folder), status};
 }
 
 /// The folder `name` of `parent` that was listed with `listed`: the same folder, on the same mount.
-OpenedFolder openListedFolder(int parent, const std::string& name, const FileStatus& listed, const Path& path,
-                              Access access = Access::list) {
-    FileHook::announce(FileOperation::open, path);
-    OpenedFolder folder = openFolderAt(parent, name.c_str(), path, access);
+template <class PathOf>
+OpenedFolder openListedFolder(int parent, std::string_view name, const FileStatus& listed,
+                              const PathOf& pathOf, Access access = Access::list) {
+    if (FileHook::hears(FileOperation::open))
+        FileHook::announce(FileOperation::open, pathOf());
+    OpenedFolder folder = openFolderAt(parent, std::string(name).c_str(), pathOf, access);
     if (folder.status.id != listed.id || folder.status.mountID != listed.mountID)
-        throw FileError(ENOENT, path);
+        throw FileError(ENOENT, pathOf());
     return folder;
 }
 
+/// The path itself, for callers that have it anyway.
+auto given(const Path& path) {
+    return [&path] { return path; };
+}
+
 /// A folder of the walk whose sub-folders wait to be read; they are opened from its descriptor. Its own
-/// parent is kept, so that the descriptor can be opened again after it was closed to keep few open. It
-/// keeps its name rather than its path, which in a deep tree is long.
+/// parent is kept, so that the descriptor can be opened again after it was closed to keep few open.
 struct WalkedFolder {
     std::shared_ptr<WalkedFolder> parent;
-    /// For the root of the walk, its path.
-    std::string name;
+    std::shared_ptr<const FolderPlace> place;
     FileStatus status;
     /// These three are guarded by the pool's lock.
     std::shared_ptr<const Descriptor> descriptor;
@@ -113,9 +128,47 @@ struct Route {
 
 } // namespace
 
+std::shared_ptr<const FolderPlace> FolderPlace::of(Path path) {
+    return std::make_shared<const FolderPlace>(Made{}, nullptr, std::move(path).takeBytes());
+}
+
+std::shared_ptr<const FolderPlace> FolderPlace::below(std::shared_ptr<const FolderPlace> parent,
+                                                      std::string name) {
+    return std::make_shared<const FolderPlace>(Made{}, std::move(parent), std::move(name));
+}
+
+FolderPlace::FolderPlace(Made, std::shared_ptr<const FolderPlace> parent, std::string text)
+    : parent_(std::move(parent)), text_(std::move(text)) {
+    // Only a path without a parent, "/", ends with a slash.
+    pathLength_ = !parent_ ? text_.size()
+                           : parent_->pathLength_ + (parent_->text_.ends_with('/') ? 0 : 1) + text_.size();
+}
+
+std::string_view FolderPlace::name() const {
+    if (parent_)
+        return text_;
+    // As `Path::name` gives it.
+    const std::string_view path = text_;
+    return path == "/" ? path : path.substr(path.rfind('/') + 1);
+}
+
+Path FolderPlace::path() const {
+    std::vector<const FolderPlace*> places;
+    for (const FolderPlace* place = this; place; place = place->parent_.get())
+        places.push_back(place);
+    std::string path;
+    path.reserve(pathLength_);
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        if (place != places.rbegin() && !path.ends_with('/'))
+            path += '/';
+        path += (*place)->text_;
+    }
+    return Path(std::move(path));
+}
+
 std::shared_ptr<const OpenFolder> OpenFolder::open(const Path& path, FollowLink follow) {
     Descriptor folder = openDirectory(path, follow);
-    const FileStatus status = statusOf(folder, path);
+    const FileStatus status = statusOf(folder, given(path));
     return std::make_shared<const OpenFolder>(Opened{}, path, std::move(folder), status);
 }
 
@@ -128,7 +181,7 @@ std::shared_ptr<const OpenFolder> OpenFolder::openIn(const Path& root, const Pat
     FileHook::announce(FileOperation::open, path);
     // `relativeTo` gives "" for the root itself, which appending leaves out.
     Descriptor folder = openFolderWithoutLinks(*resolvedRoot / path.relativeTo(root));
-    const FileStatus status = statusOf(folder, path);
+    const FileStatus status = statusOf(folder, given(path));
     return std::make_shared<const OpenFolder>(Opened{}, path, std::move(folder), status);
 }
 
@@ -139,7 +192,7 @@ std::shared_ptr<const OpenFolder> OpenFolder::openSubfolder(const DirectoryEntry
     Path path = path_ / entry.name;
     if (!entry.status || !entry.status->isDirectory())
         throw FileError(ENOTDIR, path);
-    OpenedFolder folder = openListedFolder(descriptor_.get(), entry.name, *entry.status, path);
+    OpenedFolder folder = openListedFolder(descriptor_.get(), entry.name, *entry.status, given(path));
     return std::make_shared<const OpenFolder>(Opened{}, std::move(path), std::move(folder.descriptor),
                                               folder.status);
 }
@@ -147,12 +200,12 @@ std::shared_ptr<const OpenFolder> OpenFolder::openSubfolder(const DirectoryEntry
 std::shared_ptr<const OpenFolder> OpenFolder::openBelow(std::string_view relative) const {
     Path path = path_ / relative;
     FileHook::announce(FileOperation::open, path);
-    OpenedFolder folder = openFolderAt(descriptor_.get(), ".", path_, Access::pass);
+    OpenedFolder folder = openFolderAt(descriptor_.get(), ".", given(path_), Access::pass);
     const Path names(std::string{relative});
     for (const std::string_view name : names.components()) {
         if (!isPlainName(name))
             throw FileError(EINVAL, path);
-        folder = openFolderAt(folder.descriptor.get(), std::string(name).c_str(), path, Access::pass);
+        folder = openFolderAt(folder.descriptor.get(), std::string(name).c_str(), given(path), Access::pass);
         if (folder.status.mountID != status_.mountID)
             throw FileError(EXDEV, path);
     }
@@ -165,7 +218,9 @@ DirectoryListing OpenFolder::read(const std::stop_token& stop) const {
     const Descriptor folder(::openat(descriptor_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         throw FileError(errno, path_);
-    return {.path = path_, .status = status_, .entries = readEntries(folder, path_, stop)};
+    return {.place = FolderPlace::of(path_),
+            .status = status_,
+            .entries = readEntries(folder, given(path_), stop)};
 }
 
 class DirectoryEnumerator::Walk final : public ReadAheadPool::Client {
@@ -175,7 +230,7 @@ public:
           pool_(options_.pool ? options_.pool : std::make_shared<ReadAheadPool>()) {
         auto listing = std::make_unique<DirectoryListing>(root->read(options_.stop));
         auto top = std::make_shared<WalkedFolder>(
-            WalkedFolder{.name = root->path().string(),
+            WalkedFolder{.place = listing->place,
                          .status = root->status(),
                          .descriptor = std::shared_ptr<const Descriptor>(root, &root->descriptor())});
         queue_ = foldersToEnter(*listing, top);
@@ -263,13 +318,13 @@ private:
                                        Route& route) const {
         try {
             std::shared_ptr<const Descriptor> at = reopen(route);
-            OpenedFolder folder =
-                openListedFolder(at->get(), std::string(listing.path.name()), listing.status, listing.path);
+            const auto pathOf = [&listing] { return listing.path(); };
+            OpenedFolder folder = openListedFolder(at->get(), listing.name(), listing.status, pathOf);
             at.reset();
-            listing.entries = readEntries(folder.descriptor, listing.path, options_.stop);
+            listing.entries = readEntries(folder.descriptor, pathOf, options_.stop);
             return std::make_shared<WalkedFolder>(
                 WalkedFolder{.parent = parent,
-                             .name = std::string(listing.path.name()),
+                             .place = listing.place,
                              .status = listing.status,
                              .descriptor = std::make_shared<const Descriptor>(std::move(folder.descriptor))});
         } catch (const FileError& error) {
@@ -284,30 +339,17 @@ private:
         std::shared_ptr<const Descriptor> at = std::move(route.start);
         if (route.closed.empty())
             return at;
-        Path path = pathOf(*route.closed.front()->parent);
         const std::size_t firstKept = route.closed.size() - std::min(route.closed.size(), keptOnTheWay);
         for (std::size_t step = 0; step < route.closed.size(); ++step) {
             const WalkedFolder& folder = *route.closed[step];
-            path = path / folder.name;
+            const auto pathOf = [&folder] { return folder.place->path(); };
             at = std::make_shared<const Descriptor>(
-                openListedFolder(at->get(), folder.name, folder.status, path, Access::pass).descriptor);
+                openListedFolder(at->get(), folder.place->name(), folder.status, pathOf, Access::pass)
+                    .descriptor);
             if (step >= firstKept)
                 route.reopened.push_back(at);
         }
         return at;
-    }
-
-    static Path pathOf(const WalkedFolder& folder) {
-        std::vector<const WalkedFolder*> folders;
-        for (const WalkedFolder* step = &folder; step; step = step->parent.get())
-            folders.push_back(step);
-        std::string path = folders.back()->name;
-        for (auto step = std::next(folders.rbegin()); step != folders.rend(); ++step) {
-            if (!path.ends_with('/'))
-                path += '/';
-            path += (*step)->name;
-        }
-        return Path(std::move(path));
     }
 
     /// Needs the lock.
@@ -360,9 +402,10 @@ private:
         for (auto entry = listing.entries.rbegin(); entry != listing.entries.rend(); ++entry) {
             if (listing.isSubfolder(*entry) &&
                 (!options_.shouldEnter || options_.shouldEnter(listing, *entry)))
-                folders.push_back({.listing = std::make_unique<DirectoryListing>(DirectoryListing{
-                                       .path = listing.path / entry->name, .status = *entry->status}),
-                                   .parent = folder});
+                folders.push_back(
+                    {.listing = std::make_unique<DirectoryListing>(DirectoryListing{
+                         .place = FolderPlace::below(listing.place, entry->name), .status = *entry->status}),
+                     .parent = folder});
         }
         folder->waitingSubfolders = folders.size();
         return folders;

@@ -17,14 +17,52 @@ struct DirectoryEntry {
     std::optional<FileStatus> status;
 };
 
+/// Where a folder met by a walk lies: its name in the folder above it, whose place it shares with its
+/// siblings, or for the folder where the walk began, its whole path. So a deep folder holds its name and not
+/// its path, which is made only when it is asked for. Usable from any thread.
+class FolderPlace {
+    struct Made {};
+
+public:
+    static std::shared_ptr<const FolderPlace> of(Path path);
+    static std::shared_ptr<const FolderPlace> below(std::shared_ptr<const FolderPlace> parent,
+                                                    std::string name);
+    FolderPlace(Made, std::shared_ptr<const FolderPlace> parent, std::string text);
+
+    /// Nothing for the folder where the walk began.
+    const std::shared_ptr<const FolderPlace>& parent() const { return parent_; }
+    /// The last component of its path.
+    std::string_view name() const;
+    /// Made anew at each call, in the time that its length takes.
+    Path path() const;
+    std::size_t pathLength() const { return pathLength_; }
+
+    /// Left to the one thread that consumes a walk, which may note here what it made of the place: the
+    /// number that `owner` gave it. The walk itself never touches it.
+    struct Mark {
+        const void* owner = nullptr;
+        std::size_t number = 0;
+    };
+    mutable Mark mark;
+
+private:
+    std::shared_ptr<const FolderPlace> parent_;
+    /// The name, or without a parent the whole path.
+    std::string text_;
+    std::size_t pathLength_;
+};
+
 /// What one folder holds directly, hidden entries included, in no particular order.
 struct DirectoryListing {
     /// Below the root as the caller spelled it.
-    Path path;
+    std::shared_ptr<const FolderPlace> place;
     FileStatus status;
     std::vector<DirectoryEntry> entries;
     /// The `errno` value with which the folder could not be read, or 0. There are no entries then.
     int error = 0;
+
+    Path path() const { return place->path(); }
+    std::string_view name() const { return place->name(); }
 
     /// Whether `entry` is a real folder of the same mount.
     bool isSubfolder(const DirectoryEntry& entry) const {

@@ -25,8 +25,20 @@ FileHook::~FileHook() {
     currentHook = nullptr;
 }
 
+namespace {
+
+const FileHook* hookFor(FileOperation operation) {
+    return operation == FileOperation::status ? currentStatusHook.load() : currentHook.load();
+}
+
+} // namespace
+
+bool FileHook::hears(FileOperation operation) {
+    return hookFor(operation) && !isInHandler;
+}
+
 void FileHook::announce(FileOperation operation, const Path& path) {
-    const FileHook* hook = operation == FileOperation::status ? currentStatusHook.load() : currentHook.load();
+    const FileHook* hook = hookFor(operation);
     if (!hook || isInHandler)
         return;
     struct Entered {

@@ -26,6 +26,8 @@ public:
 
     /// Throws `FileError` when the current hook fails the operation.
     static void announce(FileOperation operation, const Path& path);
+    /// Whether an announcement of `operation` would reach a hook, for a caller whose path costs to make.
+    static bool hears(FileOperation operation);
 
 private:
     Handler handler_;

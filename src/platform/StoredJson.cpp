@@ -86,7 +86,23 @@ std::optional<Json> parseJson(std::string_view text) {
 
 void appendJsonString(std::string& out, std::string_view bytes) {
     out += '"';
+    appendJsonCharacters(out, bytes);
+    out += '"';
+}
+
+void appendJsonCharacters(std::string& out, std::string_view bytes) {
+    const auto isPlain = [](unsigned char byte) {
+        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\' && byte != '/';
+    };
     while (!bytes.empty()) {
+        // Most bytes stand as they are, and go in runs.
+        std::size_t plain = 0;
+        while (plain < bytes.size() && isPlain(static_cast<unsigned char>(bytes[plain])))
+            ++plain;
+        out += bytes.substr(0, plain);
+        bytes.remove_prefix(plain);
+        if (bytes.empty())
+            break;
         const auto byte = static_cast<unsigned char>(bytes.front());
         const std::size_t length = byte < 0x80 ? 1 : utf8SequenceLength(bytes);
         if (length > 1)
@@ -97,13 +113,10 @@ void appendJsonString(std::string& out, std::string_view bytes) {
             out += "\\n";
         else if (byte < 0x20)
             fmt::format_to(std::back_inserter(out), "\\u{:04x}", byte);
-        else if (byte == '"' || byte == '\\' || byte == '/')
-            out += {'\\', bytes.front()};
         else
-            out += bytes.front();
+            out += {'\\', bytes.front()};
         bytes.remove_prefix(std::max<std::size_t>(length, 1));
     }
-    out += '"';
 }
 
 void restoreJsonBytes(std::string& parsed) {

@@ -27,6 +27,8 @@ std::optional<Json> parseJson(std::string_view text);
 /// For files too large to pass through a `Json`: writes one quoted string, and undoes the escape of a
 /// string that a streaming parser delivered.
 void appendJsonString(std::string& out, std::string_view bytes);
+/// The same without the quotes, for a string written in parts.
+void appendJsonCharacters(std::string& out, std::string_view bytes);
 void restoreJsonBytes(std::string& parsed);
 /// Ends an array or object whose every item was written with a comma after it.
 void closeJsonList(std::string& out, char bracket);

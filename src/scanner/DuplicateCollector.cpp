@@ -31,7 +31,7 @@ public:
                 (collector_.skipsToolFolders && std::ranges::count(toolFolderNames, folder.name) > 0))
                 return false;
             return protected_.empty() ||
-                   !isProtected(resolvedRoot / parent.path.relativeTo(root) / folder.name);
+                   !isProtected(resolvedRoot / parent.path().relativeTo(root) / folder.name);
         };
         const auto gather = [&](ScanEvent&& event) {
             auto* file = std::get_if<ScannedFile>(&event);

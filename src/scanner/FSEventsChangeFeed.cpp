@@ -18,7 +18,7 @@ std::optional<FileChanges> FSEventsChangeFeed::changes(const FileChangePosition&
         return std::nullopt;
     FileChanges changes;
     const auto isLocal = [](const DirectoryListing& parent, const DirectoryEntry& folder) {
-        return !FileScanner::isCloudStorage(parent.path, folder.name);
+        return !FileScanner::isCloudStorage(parent.name(), folder.name);
     };
     const auto collect = [&](const Path& folder, HistoryReplay::Extent extent) {
         (extent == HistoryReplay::Extent::everythingBelow ? changes.recursive : changes.folders)

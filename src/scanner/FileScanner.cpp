@@ -9,7 +9,7 @@ DirectoryEnumerator enumeratorFor(std::shared_ptr<const OpenFolder> root, const 
                                   const std::stop_token& stop) {
     const auto shouldEnter = [shallow = options.shallow, wanted = options.shouldEnter](
                                  const DirectoryListing& parent, const DirectoryEntry& folder) {
-        return !shallow && !FileScanner::isCloudStorage(parent.path, folder.name) &&
+        return !shallow && !FileScanner::isCloudStorage(parent.name(), folder.name) &&
                (!wanted || wanted(parent, folder));
     };
     const Path path = root->path();
@@ -21,9 +21,9 @@ DirectoryEnumerator enumeratorFor(std::shared_ptr<const OpenFolder> root, const 
     }
 }
 
-/// Why an entry is left unread, if it is.
-std::optional<std::string_view> reasonToSkip(const Path& parent, const DirectoryEntry& entry) {
-    if (FileScanner::isCloudStorage(parent, entry.name))
+/// Why an entry of the folder `parentName` is left unread, if it is.
+std::optional<std::string_view> reasonToSkip(std::string_view parentName, const DirectoryEntry& entry) {
+    if (FileScanner::isCloudStorage(parentName, entry.name))
         return "cloud storage is not read";
     if (!entry.status)
         return "metadata unreadable";
@@ -67,12 +67,13 @@ void FileScanner::enumerate(std::shared_ptr<const OpenFolder> root, const Option
     const auto seen = options.seen ? options.seen : std::make_shared<SeenFileIDs>();
     DirectoryEnumerator enumerator = enumeratorFor(std::move(root), options, stop);
     while (const auto folder = enumerator.next()) {
+        const Path path = folder->path();
         if (folder->error != 0)
-            onEvent(SkippedItem{.path = folder->path, .reason = describeError(folder->error)});
+            onEvent(SkippedItem{.path = path, .reason = describeError(folder->error)});
         for (const DirectoryEntry& entry : folder->entries) {
             if (stop.stop_requested())
                 return;
-            if (auto event = eventFor(folder->path, entry, *seen))
+            if (auto event = eventFor(path, entry, *seen))
                 onEvent(std::move(*event));
         }
     }
@@ -102,7 +103,7 @@ bool FileScanner::isCloudStorage(std::string_view parentName, std::string_view n
 
 std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const DirectoryEntry& entry,
                                                SeenFileIDs& seen) {
-    if (const auto reason = reasonToSkip(parent, entry))
+    if (const auto reason = reasonToSkip(parent.name(), entry))
         return SkippedItem{.path = parent / entry.name, .reason = std::string(*reason)};
     if (!entry.status->isRegular())
         return std::nullopt;
@@ -116,14 +117,14 @@ std::optional<ScanEvent> FileScanner::eventFor(const Path& parent, const Directo
 
 ScannedFolder FileScanner::scannedFolder(DirectoryListing&& listing, SeenFileIDs& seen,
                                          const std::stop_token& stop) {
-    ScannedFolder folder{.path = std::move(listing.path)};
+    ScannedFolder folder{.place = std::move(listing.place)};
     if (listing.error != 0)
-        folder.skipped.push_back({.path = folder.path, .reason = describeError(listing.error)});
+        folder.skipped.push_back({.path = folder.path(), .reason = describeError(listing.error)});
     for (DirectoryEntry& entry : listing.entries) {
         if (stop.stop_requested())
             break;
-        if (const auto reason = reasonToSkip(folder.path, entry))
-            folder.skipped.push_back({.path = folder.path / entry.name, .reason = std::string(*reason)});
+        if (const auto reason = reasonToSkip(folder.place->name(), entry))
+            folder.skipped.push_back({.path = folder.path() / entry.name, .reason = std::string(*reason)});
         else if (entry.status->isRegular())
             folder.files.push_back(fileOf(entry, std::move(entry.name), seen));
     }

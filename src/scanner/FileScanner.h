@@ -39,12 +39,14 @@ private:
 };
 
 /// What a scan met directly in one folder, as the events of its entries would tell it. The files share the
-/// folder's path, which in a deep tree is long, instead of each having one of its own.
+/// folder's place, and the folder holds its name alone, since in a deep tree its path is long.
 struct ScannedFolder {
-    Path path;
+    std::shared_ptr<const FolderPlace> place;
     std::vector<FolderFile> files;
     /// The folder itself, when it could not be read, and the entries of it that were left unread.
     std::vector<SkippedItem> skipped;
+
+    Path path() const { return place->path(); }
 };
 
 /// Reports the regular files below a folder from their metadata alone. It follows no link below the root

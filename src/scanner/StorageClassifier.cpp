@@ -78,6 +78,20 @@ std::optional<StorageCategory> StorageClassifier::categoryOfPlace(const Path& fo
     return std::nullopt;
 }
 
+std::optional<StorageCategory>
+StorageClassifier::categoryOfPlaceIn(std::optional<StorageCategory> parentCategory, std::string_view name,
+                                     const std::function<Path()>& pathOf) {
+    // A folder lies in a bundle when the one above does or when it is one, and in the downloads folder when
+    // the one above does or when it is that folder.
+    if (parentCategory == StorageCategory::apps || (hasBundleName(name) && isAppBundle(pathOf())))
+        return StorageCategory::apps;
+    if (parentCategory == StorageCategory::downloads ||
+        std::ranges::any_of(downloadsRoots_,
+                            [&](const Path& root) { return root.name() == name && pathOf() == root; }))
+        return StorageCategory::downloads;
+    return std::nullopt;
+}
+
 bool StorageClassifier::liesInAppBundle(const Path& folder) {
     // The folders that this one shares with the one looked at before were looked at then.
     const std::string_view path = folder.string();

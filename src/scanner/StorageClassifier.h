@@ -3,6 +3,7 @@
 #include "platform/Path.h"
 #include "scanner/StorageCategory.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace pebblenix {
@@ -17,6 +18,11 @@ public:
     /// The category that its place gives every file directly in `folder`, if it decides one. Folders that
     /// share a long beginning with the one asked about before cost only what follows it.
     std::optional<StorageCategory> categoryOfPlace(const Path& folder);
+    /// The same for the folder `name` in one whose place gives `parentCategory`. `pathOf` gives the folder's
+    /// path, which is made only for a name that could decide.
+    std::optional<StorageCategory> categoryOfPlaceIn(std::optional<StorageCategory> parentCategory,
+                                                     std::string_view name,
+                                                     const std::function<Path()>& pathOf);
     /// The category of a file whose place decides none, by its name.
     StorageCategory categoryOfName(std::string_view name);
 

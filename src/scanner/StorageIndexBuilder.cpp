@@ -3,35 +3,26 @@
 namespace pebblenix {
 namespace {
 
-/// The keys that begin with the text of `folder`: all that lie in it, and siblings with longer names.
-template <class Folders>
-auto keysBeginningWith(Folders& folders, const Path& folder) {
-    const auto first = folders.lower_bound(folder);
-    auto last = first;
-    while (last != folders.end() && last->first.string().starts_with(folder.string()))
-        ++last;
-    return std::pair(first, last);
+constexpr std::uint8_t unknownPlace = 0;
+constexpr std::uint8_t plainPlace = 1;
+
+std::uint8_t codeOf(std::optional<StorageCategory> category) {
+    return category ? static_cast<std::uint8_t>(static_cast<std::uint8_t>(*category) + 2) : plainPlace;
 }
 
-/// The text of `Path::parent`, without making a path.
-std::string_view parentOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 || slash == std::string_view::npos ? "/" : path.substr(0, slash);
+std::optional<StorageCategory> categoryOf(std::uint8_t code) {
+    return code == plainPlace ? std::nullopt : std::optional(static_cast<StorageCategory>(code - 2));
 }
 
 } // namespace
 
 StorageIndexBuilder::StorageIndexBuilder(StorageIndex index)
-    : index_(std::move(index)), classifier_(index_.downloadsRoot) {
-    places_.reserve(index_.folders.size());
-    for (auto place = index_.folders.begin(); place != index_.folders.end(); ++place)
-        places_.emplace(place->first.string(), place);
-}
+    : index_(std::move(index)), classifier_(index_.downloadsRoot) {}
 
 FolderEntry& StorageIndexBuilder::ensureFolder(const Path& folder) {
-    const auto place = placeOf(folder);
-    lastUsed_ = &*place;
-    return place->second;
+    lastNode_ = withEntries(index_.placeFolder(folder));
+    lastFolder_ = folder;
+    return index_.folders.entry(lastNode_);
 }
 
 void StorageIndexBuilder::add(const ScanEvent& event) {
@@ -52,62 +43,84 @@ void StorageIndexBuilder::add(const ScannedFolder& folder) {
     if (folder.files.empty())
         return;
     // The files share the folder's entry and the category of its place.
-    FolderEntry& entry = ensureFolder(folder.path);
-    const auto placeCategory = classifier_.categoryOfPlace(folder.path);
+    const Node node = nodeOf(*folder.place);
+    const auto placeCategory = placeCategoryOf(node);
+    FolderEntry& entry = index_.folders.entry(node);
     for (const FolderFile& file : folder.files)
         entry.record(file, placeCategory ? *placeCategory : classifier_.categoryOfName(file.name));
 }
 
 std::vector<Path> StorageIndexBuilder::subfolders(const Path& folder) const {
     std::vector<Path> found;
-    for (auto [place, end] = keysBeginningWith(index_.folders, folder); place != end; ++place) {
-        if (place->first.liesDirectlyIn(folder))
-            found.push_back(place->first);
+    const Node node = index_.findFolder(folder);
+    if (node == IndexedFolders::none)
+        return found;
+    for (const Node child : index_.folders.children(node)) {
+        if (index_.folders.hasEntry(child))
+            found.push_back(folder / index_.folders.name(child));
     }
     return found;
 }
 
 void StorageIndexBuilder::removeTree(const Path& folder) {
-    lastUsed_ = nullptr;
-    for (auto [place, end] = keysBeginningWith(index_.folders, folder); place != end;) {
-        if (!place->first.liesIn(folder)) {
-            ++place;
-            continue;
-        }
-        places_.erase(place->first.string());
-        place = index_.folders.erase(place);
-    }
+    lastNode_ = IndexedFolders::none;
+    if (const Node node = index_.findFolder(folder); node != IndexedFolders::none)
+        index_.folders.remove(node);
 }
 
-StorageIndexBuilder::Folders::iterator StorageIndexBuilder::placeOf(const Path& folder) {
-    if (const auto known = places_.find(folder.string()); known != places_.end())
-        return known->second;
-    // The folder and those of its ancestors that lack an entry, from the folder up to its root. A new
-    // folder sorts after its parent, most often right after it, which spares comparing it along the tree.
-    std::vector<std::string_view> missing{folder.string()};
-    auto hint = index_.folders.end();
-    if (const Path* root = index_.rootContaining(folder)) {
-        for (std::string_view ancestor = folder.string(); ancestor != root->string();) {
-            ancestor = parentOf(ancestor);
-            if (const auto known = places_.find(ancestor); known != places_.end()) {
-                hint = std::next(known->second);
-                break;
-            }
-            missing.push_back(ancestor);
-        }
+StorageIndex StorageIndexBuilder::finish() && {
+    index_.folders.compact();
+    return std::move(index_);
+}
+
+StorageIndexBuilder::Node StorageIndexBuilder::withEntries(Node node) {
+    IndexedFolders& folders = index_.folders;
+    for (Node at = node; at != IndexedFolders::none && !folders.hasEntry(at); at = folders.parent(at))
+        folders.entry(at);
+    return node;
+}
+
+StorageIndexBuilder::Node StorageIndexBuilder::nodeOf(const FolderPlace& place) {
+    // The places not met before, from this one up.
+    std::vector<const FolderPlace*> unmet;
+    const FolderPlace* met = &place;
+    for (; met && (met->mark.owner != this || !index_.folders.contains(met->mark.number));
+         met = met->parent().get())
+        unmet.push_back(met);
+    Node node = met ? static_cast<Node>(met->mark.number) : IndexedFolders::none;
+    for (auto at = unmet.rbegin(); at != unmet.rend(); ++at) {
+        node = node == IndexedFolders::none ? index_.placeFolder((*at)->path())
+                                            : index_.folders.child(node, (*at)->name());
+        withEntries(node);
+        (*at)->mark = {.owner = this, .number = node};
     }
-    Folders::iterator place;
-    for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
-        place = index_.folders.emplace_hint(hint, Path(std::string(*path)), FolderEntry());
-        places_.emplace(place->first.string(), place);
-        hint = std::next(place);
+    return node;
+}
+
+std::optional<StorageCategory> StorageIndexBuilder::placeCategoryOf(Node node) {
+    const IndexedFolders& folders = index_.folders;
+    if (placeCategories_.size() < folders.end())
+        placeCategories_.resize(folders.end(), unknownPlace);
+    std::vector<Node> unknown;
+    for (Node at = node; at != IndexedFolders::none && placeCategories_[at] == unknownPlace;
+         at = folders.parent(at))
+        unknown.push_back(at);
+    for (auto at = unknown.rbegin(); at != unknown.rend(); ++at) {
+        const Node parent = folders.parent(*at);
+        const auto pathOf = [&] { return folders.path(*at); };
+        placeCategories_[*at] =
+            codeOf(parent == IndexedFolders::none
+                       ? classifier_.categoryOfPlace(pathOf())
+                       : classifier_.categoryOfPlaceIn(categoryOf(placeCategories_[parent]),
+                                                       folders.name(*at), pathOf));
     }
-    return place;
+    return categoryOf(placeCategories_[node]);
 }
 
 FolderEntry& StorageIndexBuilder::parentEntry(const Path& item) {
-    return lastUsed_ && item.liesDirectlyIn(lastUsed_->first) ? lastUsed_->second
-                                                              : ensureFolder(item.parent());
+    return lastNode_ != IndexedFolders::none && item.liesDirectlyIn(lastFolder_)
+               ? index_.folders.entry(lastNode_)
+               : ensureFolder(item.parent());
 }
 
 } // namespace pebblenix

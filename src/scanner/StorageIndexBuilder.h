@@ -4,8 +4,6 @@
 #include "scanner/StorageClassifier.h"
 #include "scanner/StorageIndex.h"
 
-#include <unordered_map>
-
 namespace pebblenix {
 
 /// Records scan events in an index, in which every folder has its ancestors at all times. For use by one
@@ -32,22 +30,26 @@ public:
     /// Drops the entries of `folder` and of all below it.
     void removeTree(const Path& folder);
 
-    StorageIndex finish() && { return std::move(index_); }
+    StorageIndex finish() &&;
 
 private:
-    using Folders = decltype(StorageIndex::folders);
+    using Node = IndexedFolders::Node;
 
-    /// The entry of `folder`, made with those of its ancestors up to its root where they lack one.
-    Folders::iterator placeOf(const Path& folder);
+    /// Gives the node and those above it up to its root an entry where they lack one.
+    Node withEntries(Node node);
+    /// The node of a folder that a walk met, found from the nearest place above it that was met before.
+    Node nodeOf(const FolderPlace& place);
+    /// The category that its place gives the files directly in a folder, worked out from the folder above.
+    std::optional<StorageCategory> placeCategoryOf(Node node);
     FolderEntry& parentEntry(const Path& item);
 
     StorageIndex index_;
     StorageClassifier classifier_;
-    /// The entries by their paths, so that finding one reads its path about once instead of at each step
-    /// down the ordered folders, where deep folders share long beginnings.
-    std::unordered_map<std::string_view, Folders::iterator, PathEndHash> places_;
-    /// Events come folder by folder, so the last entry used serves most of them.
-    std::pair<const Path, FolderEntry>* lastUsed_ = nullptr;
+    /// Each node's place category, once it is known: none yet, none at all, or one more than a category.
+    std::vector<std::uint8_t> placeCategories_;
+    /// Events come folder by folder, so the last folder used serves most of them.
+    Path lastFolder_;
+    Node lastNode_ = IndexedFolders::none;
 };
 
 } // namespace pebblenix

@@ -1,13 +1,15 @@
+#include "platform/Text.h"
 #include "scanner/StorageIndexCoding.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace pebblenix {
 namespace {
 
-/// Longer than the path of any entry that a scan can meet.
-constexpr std::size_t pathLimit = 2 * PATH_MAX;
+/// Beyond the folders that have entries, how many more a file may make for the folders on their way. A
+/// stored index gives every folder's ancestors entries too; without this bound a few long keys could make
+/// millions of folders.
+constexpr std::size_t foldersOnTheWay = 4096;
 
 std::int64_t readAmount(JsonReader& json) {
     const std::int64_t amount = json.integer();
@@ -50,17 +52,38 @@ void readFolder(JsonReader& json, FolderEntry& entry) {
                 JsonReader::required("skipped", [&] { entry.skipped = readAmount(json); }));
 }
 
-void readFolders(JsonReader& json, std::map<Path, FolderEntry>& folders) {
+using ReadFolders = std::vector<std::pair<Path, FolderEntry>>;
+
+void readFolders(JsonReader& json, ReadFolders& folders) {
     json.object([&](std::string_view path) {
-        JsonReader::require(path.size() < pathLimit);
-        readFolder(json, folders.try_emplace(folders.end(), Path(std::string(path)))->second);
+        readFolder(json, folders.emplace_back(Path(std::string(path)), FolderEntry()).second);
     });
 }
 
+/// Places the folders below their roots, once both are read, since members stand in any order.
+void placeFolders(StorageIndex& index, ReadFolders&& folders) {
+    const std::size_t mostFolders = 2 * folders.size() + foldersOnTheWay;
+    index.folders.reserve(folders.size());
+    for (auto& [path, entry] : folders) {
+        const Path* root = index.rootContaining(path);
+        // Each name on the way becomes a folder, made before it is known whether it has an entry.
+        const std::vector<std::string_view> names =
+            root && path != *root ? split(path.relativeTo(*root), '/') : std::vector<std::string_view>();
+        JsonReader::require(index.folders.end() + names.size() < mostFolders &&
+                            std::ranges::all_of(names, isPlainName));
+        const IndexedFolders::Node node = index.folders.place(root, path);
+        JsonReader::require(!index.folders.hasEntry(node));
+        index.folders.entry(node) = std::move(entry);
+        path = Path();
+    }
+}
 void readRoots(JsonReader& json, std::vector<Path>& roots) {
     json.array([&] {
         Path root(json.string());
-        JsonReader::require(!root.empty() && std::ranges::find(roots, root) == roots.end());
+        // The folders of one would be placed below the other.
+        JsonReader::require(!root.empty() && std::ranges::none_of(roots, [&](const Path& other) {
+            return root.liesIn(other) || other.liesIn(root);
+        }));
         roots.push_back(std::move(root));
     });
 }
@@ -76,14 +99,16 @@ FileChangePosition readPosition(JsonReader& json) {
 
 StorageIndex decodeStorageIndex(JsonReader& json) {
     StorageIndex index;
+    ReadFolders folders;
     json.record(JsonReader::required("version", [&] { index.version = json.integer(); }),
                 JsonReader::required("roots", [&] { readRoots(json, index.roots); }),
                 JsonReader::optional("downloadsRoot", [&] { index.downloadsRoot = Path(json.string()); }),
-                JsonReader::required("folders", [&] { readFolders(json, index.folders); }),
+                JsonReader::required("folders", [&] { readFolders(json, folders); }),
                 JsonReader::required("unreadableRoots", [&] { index.unreadableRoots = readAmount(json); }),
                 JsonReader::optional("position", [&] { index.position = readPosition(json); }),
                 JsonReader::required("updatedAt",
                                      [&] { index.updatedAt = dateFromSecondsSince2001(json.number()); }));
+    placeFolders(index, std::move(folders));
     return index;
 }
 

@@ -14,10 +14,10 @@ std::optional<StorageIndex> StorageIndexStore::load() const {
 }
 
 void StorageIndexStore::save(const StorageIndex& index) const {
-    const std::string text = encodeStorageIndex(index);
-    if (std::ssize(text) > largestFile)
+    const auto text = encodeStorageIndex(index, static_cast<std::size_t>(largestFile));
+    if (!text)
         throw FileError(EFBIG, fileURL);
-    writeStoredText(fileURL, text);
+    writeStoredText(fileURL, *text);
 }
 
 void StorageIndexStore::remove() const {

@@ -31,9 +31,9 @@ ChangedFolders withDependents(const StorageIndex& index, const ChangedFolders& c
     ChangedFolders all = changed;
     for (const auto& [path, isRecursive] : changed) {
         // A scan counts a folder that it cannot read in the parent, which must give that count up.
-        const auto parent = index.folders.find(path.parent());
-        if (parent != index.folders.end() && parent->second.skipped > 0 && !index.folders.contains(path))
-            all.try_emplace(parent->first, false);
+        const FolderEntry* parent = index.entryAt(path.parent());
+        if (parent && parent->skipped > 0 && !index.entryAt(path))
+            all.try_emplace(path.parent(), false);
         if (const auto bundle = StorageClassifier::bundleDecidedBy(path))
             all[*bundle] = true;
     }
@@ -92,7 +92,7 @@ public:
     StorageIndex finish() && { return std::move(builder_).finish(); }
 
 private:
-    bool isKnown(const Path& folder) const { return builder_.index().folders.contains(folder); }
+    bool isKnown(const Path& folder) const { return builder_.index().entryAt(folder) != nullptr; }
 
     /// As in a scan, a file counts once in each root.
     const std::shared_ptr<SeenFileIDs>& seenFor(const Path& folder) {

@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::size_t batchCredits = 48;
 constexpr std::size_t eventsPerBatch = 512;
-/// A folder's path counts as one event for each so many bytes, so that the batches on their way hold little
-/// even where deep folders have long paths.
-constexpr std::size_t pathBytesPerEvent = 256;
 constexpr std::int64_t filesPerProgressReport = 500;
 
 /// The walk of one root, which is read once: its own entries make one job, and each of its sub-folders
@@ -29,7 +26,7 @@ public:
         : root_(std::move(root)), listing_(std::move(listing)) {
         jobs_.push_back(nullptr);
         for (const DirectoryEntry& entry : listing_.entries) {
-            if (listing_.isSubfolder(entry) && !FileScanner::isCloudStorage(listing_.path, entry.name))
+            if (listing_.isSubfolder(entry) && !FileScanner::isCloudStorage(listing_.name(), entry.name))
                 jobs_.push_back(&entry);
         }
     }
@@ -62,8 +59,7 @@ private:
         ScanBatch buffer;
         std::size_t bufferedItems = 0;
         const auto collect = [&](ScannedFolder&& folder) {
-            bufferedItems += folder.files.size() + folder.skipped.size() + 1 +
-                             folder.path.string().size() / pathBytesPerEvent;
+            bufferedItems += folder.files.size() + folder.skipped.size() + 1;
             buffer.push_back(std::move(folder));
             if (bufferedItems >= eventsPerBatch) {
                 // A used batch comes back, so that its paths and names are freed here, by its walker.
@@ -77,8 +73,9 @@ private:
         } else {
             // A sub-folder that became a link or another folder since the root was read is left out.
             const auto cannotEnumerate = [&] {
-                const Path path = listing_.path / subfolder->name;
-                collect({.path = path, .skipped = {{.path = path, .reason = "cannot enumerate"}}});
+                const Path path = listing_.path() / subfolder->name;
+                collect({.place = FolderPlace::of(path),
+                         .skipped = {{.path = path, .reason = "cannot enumerate"}}});
             };
             try {
                 FileScanner::enumerateFolders(root_->openSubfolder(*subfolder),

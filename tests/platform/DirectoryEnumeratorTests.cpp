@@ -30,7 +30,7 @@ std::vector<DirectoryListing> listingsOf(const Path& root, EnumerationOptions op
 std::vector<Path> pathsOf(const std::vector<DirectoryListing>& listings) {
     std::vector<Path> paths;
     for (const DirectoryListing& listing : listings)
-        paths.push_back(listing.path);
+        paths.push_back(listing.path());
     return paths;
 }
 
@@ -114,7 +114,7 @@ TEST(DirectoryEnumerator, ReadsOnlyTheFolderThatWasListedWhateverTookItsPlace) {
         });
 
         const DirectoryListing child = listingsOf(home / "tree").back();
-        EXPECT_EQ(child.path, home / "tree/parent/child") << test.swapped;
+        EXPECT_EQ(child.path(), home / "tree/parent/child") << test.swapped;
         EXPECT_EQ(child.error != 0, test.isRefused) << test.swapped;
         std::vector<std::string> names;
         for (const DirectoryEntry& entry : child.entries)
@@ -145,8 +145,8 @@ TEST(DirectoryEnumerator, ReadsATreeDeeperThanAPathCanBeLong) {
 
     const std::vector<DirectoryListing> listings = listingsOf(home.path());
     ASSERT_EQ(listings.size(), 3002U);
-    EXPECT_GT(listings.back().path.string().size(), 60'000U);
-    EXPECT_EQ(listings.back().path.name(), "last");
+    EXPECT_GT(listings.back().path().string().size(), 60'000U);
+    EXPECT_EQ(listings.back().path().name(), "last");
     EXPECT_TRUE(std::ranges::all_of(listings, [](const auto& listing) { return listing.error == 0; }));
 }
 

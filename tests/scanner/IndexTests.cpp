@@ -38,12 +38,84 @@ TEST(StorageIndexBuilder, KeepsFilesByNameFromAMillionAllocatedBytes) {
     builder.add(SkippedItem{.path = Path("/r/a/locked")});
     const StorageIndex index = std::move(builder).finish();
 
-    EXPECT_THAT(index.folders,
+    EXPECT_THAT(foldersOf(index),
                 ElementsAre(Key(Path("/r")), Key(Path("/r/a")), Key(Path("/r/a/b")), Key(Path("/r/ab"))));
-    EXPECT_EQ(index.folders.at(Path("/r/a")).skipped, 1);
+    EXPECT_EQ(entryOf(index, Path("/r/a")).skipped, 1);
     const StorageScanResult result = StorageScanner::defaultResult(index);
     EXPECT_EQ(result.breakdown.usage(StorageCategory::other), (CategoryUsage{1'999'999, 2}));
     EXPECT_THAT(result.largest, ElementsAre(fileOf("/r/a/b/large", 1'000'000)));
+}
+
+/// Gives each folder an entry that holds `bytes` in one file, and a large file of that size when it has one.
+void fill(StorageIndex& index, const std::vector<std::pair<std::string, std::int64_t>>& folders) {
+    for (const auto& [path, bytes] : folders)
+        index.folders.entry(index.placeFolder(Path(path)))
+            .record({.name = "f", .allocatedSize = bytes}, StorageCategory::documents);
+}
+
+TEST(IndexedFolders, AreEqualByTheirFoldersWhateverTheOrderOfMakingAndRemoving) {
+    const std::vector<std::pair<std::string, std::int64_t>> folders{
+        {"/r", 1}, {"/r/a", 2}, {"/r/a b", 3}, {"/r/a/x", 4}, {"/r/b/c/d", 5}, {"/elsewhere/e", 6}};
+    StorageIndex index{.roots = {Path("/r")}};
+    fill(index, folders);
+    StorageIndex reversed{.roots = {Path("/r")}};
+    fill(reversed, {folders.rbegin(), folders.rend()});
+    fill(reversed, {{"/r/gone/deeper", 7}, {"/r/a/gone", 8}});
+    reversed.folders.remove(reversed.findFolder(Path("/r/gone")));
+    reversed.folders.remove(reversed.findFolder(Path("/r/a/gone")));
+    EXPECT_EQ(reversed, index);
+    reversed.folders.compact();
+    EXPECT_EQ(reversed, index);
+    EXPECT_EQ(foldersOf(reversed), foldersOf(index));
+    EXPECT_EQ(reversed.folders.end(), index.folders.end()) << "Compacting leaves no gaps.";
+    EXPECT_FALSE(index.entryAt(Path("/r/b"))) << "A folder on the way has no entry of its own.";
+    EXPECT_EQ(entryOf(index, Path("/elsewhere/e")).usage.total().bytes, 6);
+
+    const std::vector<std::pair<std::string, std::int64_t>> changes[] = {
+        {{"/r/b", 0}}, {{"/r/a/x", 1}}, {{"/r/a/y", 1}}, {{"/elsewhere", 1}}};
+    for (const auto& change : changes) {
+        StorageIndex changed = index;
+        fill(changed, change);
+        EXPECT_NE(changed, index) << change.front().first;
+        EXPECT_NE(index, changed) << change.front().first;
+    }
+}
+
+TEST(StorageIndex, RollsFoldersUpAsTheAccumulatorDoes) {
+    StorageIndex index{.roots = {Path("/r"), Path("/s")}};
+    // Siblings of one size met in another order than that of their names, folders without bytes, a deep one
+    // and folders outside the roots.
+    fill(index, {{"/r", 1},
+                 {"/r/a", 40},
+                 {"/r/a-", 40},
+                 {"/r/a b", 40},
+                 {"/r/a/x", 5},
+                 {"/r/a/x/y/z", 6},
+                 {"/r/empty", 0},
+                 {"/r/b/c/d/e/f/g/h", 9},
+                 {"/r/k", 2},
+                 {"/r/l", 3},
+                 {"/r/m", 4},
+                 {"/s/q", 11},
+                 {"/out/side", 99}});
+    for (const auto& [childLimit, depth] : {std::pair<std::size_t, std::size_t>{2, 3}, {10, 6}, {1, 1}}) {
+        const StorageScanResult result = index.scanResult(childLimit, depth, 0);
+        std::vector<DirectoryNode> expected;
+        // A root without an entry of its own, as /s here, has no tree.
+        for (const Path& root : {Path("/r")}) {
+            FolderSizeAccumulator accumulator(root);
+            for (const auto& [path, entry] : foldersOf(index))
+                accumulator.add(path, entry.usage.total());
+            expected.push_back(accumulator.tree(childLimit, depth));
+        }
+        EXPECT_EQ(result.trees, expected) << childLimit << " " << depth;
+    }
+
+    StorageIndex large{.roots = {Path("/r")}};
+    fill(large, {{"/r/a", 3'000'000}, {"/r/a/b", 1'000'000}, {"/r/c", 2'000'000}, {"/out", 5'000'000}});
+    EXPECT_THAT(urlsOf(large.scanResult(10, 6, 3).largest),
+                ElementsAre(Path("/out/f"), Path("/r/a/f"), Path("/r/c/f")));
+    EXPECT_EQ(large.scanResult(10, 6, 3).breakdown.totalBytes(), 11'000'000);
 }
 
 TEST(FolderSizeAccumulator, FoldsSmallFoldersAndCutsDeepOnesWithoutChangingTotals) {
@@ -131,7 +203,7 @@ TEST_F(StoredIndex, KeepsOddNamesAndExactDates) {
 
     const auto loaded = store_.load();
     ASSERT_EQ(loaded, index);
-    EXPECT_EQ(loaded->folders.size(), 4U);
+    EXPECT_EQ(loaded->folders.entryCount(), 4U);
     EXPECT_THAT(StorageScanner::defaultResult(*loaded).largest,
                 ElementsAre(AllOf(Field(&ScannedFile::url, file),
                                   Field(&ScannedFile::modifiedAt, fileStatus(file).modifiedAt))));
@@ -148,9 +220,32 @@ TEST_F(StoredIndex, CountsAsAbsentWhenDamaged) {
                                                            {R"("bytes":2000000)", R"("bytes":-1)"},
                                                            {"b.mov", "../b.mov"},
                                                            {R"("updatedAt":0.5,)", ""},
+                                                           {R"(["\/r"])", R"(["\/r\/a","\/r"])"},
+                                                           {R"("\/r\/a":)", R"("\/r\/.\/a":)"},
+                                                           {R"("\/r\/a":)", R"("\/r\/\/a":)"},
+                                                           {R"("\/r\/a":)", R"("\/r":)"},
                                                            {"]}}}", "]}}"}};
     for (const auto& [part, replacement] : damages)
         EXPECT_FALSE(load(replaced(storedIndex, part, replacement))) << part << " as " << replacement;
+
+    // Without their entries, the folders on the way to a deep one could be made in any number.
+    std::string deep = R"("\/r)";
+    for (int level = 0; level < 5000; ++level)
+        deep += R"(\/x)";
+    EXPECT_FALSE(load(replaced(storedIndex, R"("\/r\/a")", deep + '"')));
+    EXPECT_TRUE(load(replaced(storedIndex, R"("\/r\/a")", R"("\/r\/x\/x\/x\/a")")));
+}
+
+TEST_F(StoredIndex, CountsAFolderOutsideItsRootsEverywhereButInTheTrees) {
+    const auto index = load(replaced(storedIndex, R"("\/r\/a")", R"("\/elsewhere\/a")"));
+    ASSERT_TRUE(index);
+    const StorageScanResult result = StorageScanner::defaultResult(*index);
+    EXPECT_EQ(result.breakdown.usage(StorageCategory::videos).bytes, 2'000'000);
+    EXPECT_THAT(urlsOf(result.largest), ElementsAre(Path("/elsewhere/a/b.mov")));
+    ASSERT_EQ(result.trees.size(), 1U);
+    EXPECT_EQ(result.trees[0].totalBytes, 0);
+    store_.save(*index);
+    EXPECT_EQ(store_.load(), index);
 }
 
 TEST_F(StoredIndex, SaturatesAbsurdSums) {

@@ -240,7 +240,7 @@ TEST_F(Refresh, ReachesAChangedFolderThroughFoldersThatCanOnlyBeSearched) {
 
     apply({.folders = {inner}});
     setPermissions(home_ / "a/passage", 0700);
-    const FolderEntry& entry = index_.folders.at(inner);
+    const FolderEntry& entry = entryOf(index_, inner);
     EXPECT_EQ(entry.skipped, 0);
     EXPECT_EQ(entry.usage.total().count, 2);
     ASSERT_EQ(entry.largeFiles.size(), 1U);
@@ -268,7 +268,7 @@ TEST_F(Refresh, ReadsAChangedFolderDeeperThanAPathCanBeLong) {
     ASSERT_EQ(::mkdirat(folder.get(), "new", 0700), 0);
     apply({.folders = {bottom}});
     expectSameAsFreshScan();
-    EXPECT_EQ(index_.folders.at(bottom).usage.total().count, 2);
+    EXPECT_EQ(entryOf(index_, bottom).usage.total().count, 2);
 }
 
 TEST_F(Refresh, ReclassifiesAFolderThatBecameAnApplication) {

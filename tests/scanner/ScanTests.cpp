@@ -47,6 +47,20 @@ TEST(StorageClassifier, GoesByBundleThenDownloadsThenExtension) {
                                                              {".pdf", other}};
     for (const auto& [file, category] : cases)
         EXPECT_EQ(rawValue(classifier.category(home / file)), rawValue(category)) << file;
+
+    // Folder by folder down from the home, as a scan decides.
+    StorageClassifier walking(home / "Downloads");
+    for (const auto& [file, category] : cases) {
+        Path folder = home.path();
+        std::optional<StorageCategory> place = walking.categoryOfPlace(folder);
+        const Path relative = Path(file).parent();
+        for (const std::string_view name : relative.components()) {
+            folder = folder / name;
+            place = walking.categoryOfPlaceIn(place, name, [&] { return folder; });
+        }
+        EXPECT_EQ(rawValue(place.value_or(walking.categoryOfName(Path(file).name()))), rawValue(category))
+            << file;
+    }
 }
 
 TEST(FileScanner, ReportsOnlyRegularFilesUnderTheRootAsItWasGiven) {
@@ -119,7 +133,7 @@ TEST(StorageScanner, AgreesWithOneSerialWalkAndReportsEvery500Files) {
         serial.add(file);
     EXPECT_EQ(result.breakdown, serial.build({home.path()}));
     EXPECT_THAT(result.trees, ElementsAre(FolderSizeAggregator::tree(home.path(), files)));
-    EXPECT_TRUE(index.folders.contains(home / "0")) << "A folder that holds only folders has an entry too.";
+    EXPECT_TRUE(index.entryAt(home / "0")) << "A folder that holds only folders has an entry too.";
 }
 
 TEST(StorageScanner, MeasuresATreeDeeperThanAPathCanBeLong) {
@@ -139,9 +153,12 @@ TEST(StorageScanner, MeasuresATreeDeeperThanAPathCanBeLong) {
 
     const StorageIndex index = indexOf(home.path());
     EXPECT_EQ(StorageScanner::defaultResult(index).breakdown.perCategory.total(), (CategoryUsage{bytes, 6}));
-    EXPECT_TRUE(std::ranges::any_of(index.folders, [](const auto& entry) {
-        return entry.first.string().size() > 60'000 && entry.second.usage.total().count == 1;
-    }));
+    bool hasDeepFile = false;
+    index.folders.forEachEntry([&](IndexedFolders::Node node, const FolderEntry& entry) {
+        hasDeepFile = hasDeepFile ||
+                      (entry.usage.total().count == 1 && index.folders.path(node).string().size() > 60'000);
+    });
+    EXPECT_TRUE(hasDeepFile);
 }
 
 TEST(StorageScanner, CountsAHardLinkedFileOncePerRoot) {

@@ -49,6 +49,23 @@ inline StorageIndex indexOf(const Path& root) {
     return StorageScanner().scanIndex({root}, root / "Downloads", {}, {});
 }
 
+/// The folders with entries by their paths, for comparing with a list.
+inline std::map<Path, FolderEntry> foldersOf(const StorageIndex& index) {
+    std::map<Path, FolderEntry> folders;
+    index.folders.forEachEntry([&](IndexedFolders::Node node, const FolderEntry& entry) {
+        folders.emplace(index.folders.path(node), entry);
+    });
+    return folders;
+}
+
+/// Throws `std::out_of_range` when the folder has no entry.
+inline const FolderEntry& entryOf(const StorageIndex& index, const Path& folder) {
+    const FolderEntry* entry = index.entryAt(folder);
+    if (!entry)
+        throw std::out_of_range(folder.string());
+    return *entry;
+}
+
 inline void setPermissions(const Path& path, mode_t permissions) {
     ASSERT_EQ(::chmod(path.c_str(), permissions), 0);
 }

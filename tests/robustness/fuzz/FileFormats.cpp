@@ -102,7 +102,7 @@ StoredFile storageIndex(const TemporaryHome& home) {
     StorageIndex index = StorageScanner().scanIndex({root}, root / "Downloads", {}, {});
     index.position = FSEventsChangeFeed().currentPosition(index.roots);
     for (const char* name : {"Movies/long.mov", "Movies/longer.mov", "Downloads/big.mov"})
-        index.folders.at((root / name).parent())
+        index.folders.entry(index.placeFolder((root / name).parent()))
             .record({.name = std::string(Path(name).name()),
                      .logicalSize = FolderEntry::largeFileThreshold,
                      .allocatedSize = FolderEntry::largeFileThreshold,
