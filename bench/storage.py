@@ -103,7 +103,7 @@ def make_chain(root, depth):
 
 
 def measure_chains(bench):
-    """A deep tree costs in proportion to its folders, apart from the index's own whole paths."""
+    """A deep tree costs in proportion to its folders, however long its paths."""
     short, deep = bench.folder / "chain-short", bench.folder / "chain-deep"
     make_chain(short, CHAIN_DEPTH)
     make_chain(deep, 4 * CHAIN_DEPTH)
@@ -112,8 +112,8 @@ def measure_chains(bench):
                                            lambda: bench.run("du", "-s", deep))
     bench.check(f"a chain {4 * CHAIN_DEPTH:,} folders deep is read whole",
                 deep_scan.number("files") == 2 * 4 * CHAIN_DEPTH)
-    bench.ratio(f"scan of a chain {4 * CHAIN_DEPTH:,} deep / du", deep_scan, du, at_most=3.5)
-    bench.ratio("scan of a chain 4 × as deep / scan", deep_scan, short_scan, at_most=11)
+    bench.ratio(f"scan of a chain {4 * CHAIN_DEPTH:,} deep / du", deep_scan, du, at_most=1.5)
+    bench.ratio("scan of a chain 4 × as deep / scan", deep_scan, short_scan, at_most=5)
     # Too deep for Python's own removal of the temporary folder.
     subprocess.run(["rm", "-rf", short, deep], check=True)
 

@@ -17,9 +17,9 @@ struct DirectoryEntry {
     std::optional<FileStatus> status;
 };
 
-/// Where a folder met by a walk lies: its name in the folder above it, whose place it shares with its
-/// siblings, or for the folder where the walk began, its whole path. So a deep folder holds its name and not
-/// its path, which is made only when it is asked for. Usable from any thread.
+/// Where a folder met by a walk lies: its name and the place of the folder above it, or for the folder where
+/// the walk began, its whole path. So a deep folder holds its name and not its path, which is made only when it
+/// is asked for. Usable from any thread.
 class FolderPlace {
     struct Made {};
 
@@ -35,7 +35,6 @@ public:
     std::string_view name() const;
     /// Made anew at each call, in the time that its length takes.
     Path path() const;
-    std::size_t pathLength() const { return pathLength_; }
 
     /// Left to the one thread that consumes a walk, which may note here what it made of the place: the
     /// number that `owner` gave it. The walk itself never touches it.
