@@ -4,9 +4,53 @@
 #include <limits>
 
 namespace pebblenix {
+namespace {
+
+/// Whether a folder's own totals put it in a tree.
+bool isRecorded(const CategoryUsage& own) {
+    return own.bytes >= 1 || own.count >= 1;
+}
+
+} // namespace
 
 FolderSizeAccumulator::FolderSizeAccumulator(Path root) : root_(std::move(root)) {
-    folderAt(root_);
+    folders_.push_back({.name = root_.string()});
+    byPath_.emplace(root_, 0);
+}
+
+FolderSizeAccumulator::FolderSizeAccumulator(const IndexedFolders& folders, IndexedFolders::Node root,
+                                             Path rootPath)
+    : FolderSizeAccumulator(std::move(rootPath)) {
+    using Node = IndexedFolders::Node;
+    constexpr std::size_t outside = std::numeric_limits<std::size_t>::max();
+    const auto ownOf = [&](Node node) {
+        return folders.hasEntry(node) ? folders.entryOf(node).usage.total() : CategoryUsage();
+    };
+    // A node's number is higher than its parent's: going up the numbers meets the folders in the root before
+    // those in them, and going down, each after all below it.
+    std::vector<bool> isBelowRoot(folders.end());
+    isBelowRoot[root] = true;
+    for (Node node = root + 1; node < folders.end(); ++node)
+        isBelowRoot[node] = folders.contains(node) && folders.parent(node) != IndexedFolders::none &&
+                            isBelowRoot[folders.parent(node)];
+    std::vector<bool> isShown(folders.end());
+    for (Node node = folders.end(); node-- > root + 1;) {
+        if (!isBelowRoot[node])
+            continue;
+        isShown[node] = isShown[node] || isRecorded(ownOf(node));
+        if (isShown[node])
+            isShown[folders.parent(node)] = true;
+    }
+    std::vector<std::size_t> numbers(folders.end(), outside);
+    numbers[root] = 0;
+    if (isRecorded(ownOf(root)))
+        folders_[0].own = ownOf(root);
+    for (Node node = root + 1; node < folders.end(); ++node) {
+        if (isShown[node]) {
+            numbers[node] = addFolder(numbers[folders.parent(node)], std::string(folders.name(node)));
+            folders_[numbers[node]].own = ownOf(node);
+        }
+    }
 }
 
 void FolderSizeAccumulator::add(const ScannedFile& file) {
@@ -15,71 +59,71 @@ void FolderSizeAccumulator::add(const ScannedFile& file) {
 }
 
 void FolderSizeAccumulator::add(const Path& folder, const CategoryUsage& own) {
-    if ((own.bytes < 1 && own.count < 1) || !folder.liesIn(root_))
+    if (!isRecorded(own) || !folder.liesIn(root_))
         return;
-    folderAt(folder).own += own;
+    folders_[folderAt(folder)].own += own;
 }
 
-FolderSizeAccumulator::Folder& FolderSizeAccumulator::folderAt(const Path& path) {
-    const auto [place, isNew] = folders_.try_emplace(path);
-    Folder& folder = place->second;
-    if (isNew) {
-        folder.path = &place->first;
-        folder.number = folders_.size() - 1;
-        if (path.liesBelow(root_)) {
-            folder.parent = &folderAt(path.parent());
-            folder.parent->children.push_back(&folder);
-        }
-    }
+std::size_t FolderSizeAccumulator::folderAt(const Path& path) {
+    if (const auto known = byPath_.find(path); known != byPath_.end())
+        return known->second;
+    const std::size_t parent = folderAt(path.parent());
+    const std::size_t folder = addFolder(parent, std::string(path.name()));
+    byPath_.emplace(path, folder);
     return folder;
+}
+
+std::size_t FolderSizeAccumulator::addFolder(std::size_t parent, std::string name) {
+    folders_.push_back({.name = std::move(name), .parent = parent});
+    folders_[parent].children.push_back(folders_.size() - 1);
+    return folders_.size() - 1;
 }
 
 DirectoryNode FolderSizeAccumulator::tree(std::optional<std::size_t> childLimit,
                                           std::optional<std::size_t> maxDepth) const {
     constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
-    return node(folders_.at(root_), totals(), childLimit.value_or(unlimited), maxDepth.value_or(unlimited));
+    return node(0, root_, totals(), childLimit.value_or(unlimited), maxDepth.value_or(unlimited));
 }
 
 FolderSizeAccumulator::Totals FolderSizeAccumulator::totals() const {
-    // Parents before their children, and so, read backwards, each folder after all below it.
-    std::vector<const Folder*> folders{&folders_.at(root_)};
-    for (std::size_t next = 0; next < folders.size(); ++next)
-        std::ranges::copy(folders[next]->children, std::back_inserter(folders));
+    // Each folder's number is higher than its parent's, so going down the numbers meets a folder after all
+    // below it.
     Totals totals(folders_.size());
-    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-        totals[(*folder)->number] += (*folder)->own;
-        if ((*folder)->parent)
-            totals[(*folder)->parent->number] += totals[(*folder)->number];
+    for (std::size_t folder = folders_.size(); folder-- > 0;) {
+        totals[folder] += folders_[folder].own;
+        if (folder > 0)
+            totals[folders_[folder].parent] += totals[folder];
     }
     return totals;
 }
 
-DirectoryNode FolderSizeAccumulator::node(const Folder& folder, const Totals& totals, std::size_t childLimit,
-                                          std::size_t levelsLeft) {
-    const Path& path = *folder.path;
-    const CategoryUsage& total = totals[folder.number];
-    DirectoryNode result{
-        .url = path, .name = std::string(path.name()), .totalBytes = total.bytes, .fileCount = total.count};
+DirectoryNode FolderSizeAccumulator::node(std::size_t folder, Path url, const Totals& totals,
+                                          std::size_t childLimit, std::size_t levelsLeft) const {
+    const CategoryUsage& total = totals[folder];
+    DirectoryNode result{.url = std::move(url), .totalBytes = total.bytes, .fileCount = total.count};
+    result.name = std::string(result.url.name());
     if (levelsLeft == 0)
         return result;
 
-    // Ties go by path, so that the tree does not depend on the order in which folders were met.
-    std::vector<const Folder*> children = folder.children;
-    std::ranges::sort(children, [&](const Folder* a, const Folder* b) {
-        const std::int64_t aBytes = totals[a->number].bytes;
-        const std::int64_t bBytes = totals[b->number].bytes;
-        return aBytes != bBytes ? aBytes > bBytes : *a->path < *b->path;
+    // Ties go by name, which among siblings is the order of their paths, so that the tree does not depend on
+    // the order in which folders were met.
+    std::vector<std::size_t> children = folders_[folder].children;
+    std::ranges::sort(children, [&](std::size_t a, std::size_t b) {
+        const std::int64_t aBytes = totals[a].bytes;
+        const std::int64_t bBytes = totals[b].bytes;
+        return aBytes != bBytes ? aBytes > bBytes : folders_[a].name < folders_[b].name;
     });
     CategoryUsage folded;
-    for (const Folder* child : children) {
+    for (const std::size_t child : children) {
         if (result.children.size() < childLimit)
-            result.children.push_back(node(*child, totals, childLimit, levelsLeft - 1));
+            result.children.push_back(
+                node(child, result.url / folders_[child].name, totals, childLimit, levelsLeft - 1));
         else
-            folded += totals[child->number];
+            folded += totals[child];
     }
     if (children.size() > childLimit)
         result.children.push_back(
-            {.url = path,
+            {.url = result.url,
              .totalBytes = folded.bytes,
              .fileCount = folded.count,
              .remainderCount = static_cast<std::int64_t>(children.size() - childLimit)});

@@ -2,7 +2,7 @@
 
 #include "core/ScannedFile.h"
 #include "scanner/DirectoryNode.h"
-#include "scanner/StorageBreakdown.h"
+#include "scanner/IndexedFolders.h"
 
 #include <unordered_map>
 
@@ -12,6 +12,9 @@ namespace pebblenix {
 class FolderSizeAccumulator {
 public:
     explicit FolderSizeAccumulator(Path root);
+    /// The folders of an index below its top `root`, whose path is `rootPath`, taken by their names alone, so
+    /// that deep folders cost no more than their names.
+    FolderSizeAccumulator(const IndexedFolders& folders, IndexedFolders::Node root, Path rootPath);
     FolderSizeAccumulator(const FolderSizeAccumulator&) = delete;
     FolderSizeAccumulator& operator=(const FolderSizeAccumulator&) = delete;
 
@@ -25,25 +28,28 @@ public:
 
 private:
     struct Folder {
-        const Path* path = nullptr;
-        Folder* parent = nullptr;
-        std::vector<const Folder*> children;
-        /// Its place among the folders, in the order in which they were met.
-        std::size_t number = 0;
+        /// The root's is its path.
+        std::string name;
+        /// Lower than the folder's own number; the root, which is 0, has none.
+        std::size_t parent = 0;
+        std::vector<std::size_t> children;
         /// Of the folder alone.
         CategoryUsage own;
     };
     /// Of each folder and all below it, by its number.
     using Totals = std::vector<CategoryUsage>;
 
-    Folder& folderAt(const Path& path);
+    std::size_t folderAt(const Path& path);
+    std::size_t addFolder(std::size_t parent, std::string name);
     /// Summed once for the whole tree, so that a deep folder's files are not added to every folder above.
     Totals totals() const;
-    static DirectoryNode node(const Folder& folder, const Totals& totals, std::size_t childLimit,
-                              std::size_t levelsLeft);
+    DirectoryNode node(std::size_t folder, Path url, const Totals& totals, std::size_t childLimit,
+                       std::size_t levelsLeft) const;
 
     Path root_;
-    std::unordered_map<Path, Folder, PathEndHash> folders_;
+    std::vector<Folder> folders_;
+    /// The folders added by their paths.
+    std::unordered_map<Path, std::size_t, PathEndHash> byPath_;
 };
 
 /// Makes a tree without limits straight from scanned files, without an index.

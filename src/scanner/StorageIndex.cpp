@@ -1,6 +1,7 @@
 #include "scanner/StorageIndex.h"
 
 #include "platform/ByteSum.h"
+#include "scanner/FolderSizeAccumulator.h"
 
 #include <algorithm>
 
@@ -19,85 +20,12 @@ StorageBreakdown breakdownOf(const StorageIndex& index) {
     return breakdown;
 }
 
-/// What every folder holds with all below it, summed once from below, so that a deep folder's files are not
-/// added to every folder above it.
-class FolderTotals {
-public:
-    explicit FolderTotals(const IndexedFolders& folders) : folders_(folders), totals_(folders.end()) {
-        shown_.resize(folders.end());
-        children_.resize(folders.end());
-        // A number is higher than its parent's, so going down the numbers meets a folder after all below it.
-        for (Node node = folders.end(); node-- > 0;) {
-            if (!folders.contains(node))
-                continue;
-            if (folders.hasEntry(node)) {
-                const CategoryUsage own = folders.entryOf(node).usage.total();
-                // A folder with neither bytes nor files counts only for what lies below it.
-                if (own.bytes >= 1 || own.count >= 1) {
-                    totals_[node] += own;
-                    shown_[node] = true;
-                }
-            }
-            const Node parent = folders.parent(node);
-            if (shown_[node] && parent != IndexedFolders::none) {
-                totals_[parent] += totals_[node];
-                shown_[parent] = true;
-                children_[parent].push_back(node);
-            }
-        }
-    }
-
-    /// The children beyond `childLimit` fold into one remainder, and nodes `levelsLeft` deep have none.
-    DirectoryNode tree(Node node, Path url, std::size_t childLimit, std::size_t levelsLeft) const {
-        const CategoryUsage& total = totals_[node];
-        DirectoryNode result{.url = std::move(url), .totalBytes = total.bytes, .fileCount = total.count};
-        result.name = std::string(result.url.name());
-        if (levelsLeft == 0)
-            return result;
-
-        // Ties go by name, as by path, so that the tree does not depend on the order in which folders were
-        // met.
-        std::vector<Node> children = children_[node];
-        std::ranges::sort(children, [&](Node a, Node b) {
-            const std::int64_t aBytes = totals_[a].bytes;
-            const std::int64_t bBytes = totals_[b].bytes;
-            return aBytes != bBytes ? aBytes > bBytes : folders_.name(a) < folders_.name(b);
-        });
-        CategoryUsage folded;
-        for (const Node child : children) {
-            if (result.children.size() < childLimit)
-                result.children.push_back(
-                    tree(child, result.url / folders_.name(child), childLimit, levelsLeft - 1));
-            else
-                folded += totals_[child];
-        }
-        if (children.size() > childLimit)
-            result.children.push_back(
-                {.url = result.url,
-                 .totalBytes = folded.bytes,
-                 .fileCount = folded.count,
-                 .remainderCount = static_cast<std::int64_t>(children.size() - childLimit)});
-        return result;
-    }
-
-private:
-    const IndexedFolders& folders_;
-    std::vector<CategoryUsage> totals_;
-    /// Whether a folder or one below it holds bytes or files, which puts it in a tree.
-    std::vector<bool> shown_;
-    std::vector<std::vector<Node>> children_;
-};
-
 std::vector<DirectoryNode> treesOf(const StorageIndex& index, std::size_t childLimit, std::size_t maxDepth) {
     std::vector<DirectoryNode> trees;
-    std::optional<FolderTotals> totals;
     for (const Path& root : index.roots) {
         const Node top = index.folders.findTop(root);
-        if (top == IndexedFolders::none || !index.folders.hasEntry(top))
-            continue;
-        if (!totals)
-            totals.emplace(index.folders);
-        trees.push_back(totals->tree(top, root, childLimit, maxDepth));
+        if (top != IndexedFolders::none && index.folders.hasEntry(top))
+            trees.push_back(FolderSizeAccumulator(index.folders, top, root).tree(childLimit, maxDepth));
     }
     return trees;
 }

@@ -81,7 +81,7 @@ TEST(IndexedFolders, AreEqualByTheirFoldersWhateverTheOrderOfMakingAndRemoving) 
     }
 }
 
-TEST(StorageIndex, RollsFoldersUpAsTheAccumulatorDoes) {
+TEST(StorageIndex, GivesTheTreesThatItsFoldersPathsGive) {
     StorageIndex index{.roots = {Path("/r"), Path("/s")}};
     // Siblings of one size met in another order than that of their names, folders without bytes, a deep one
     // and folders outside the roots.
@@ -98,6 +98,8 @@ TEST(StorageIndex, RollsFoldersUpAsTheAccumulatorDoes) {
                  {"/r/m", 4},
                  {"/s/q", 11},
                  {"/out/side", 99}});
+    index.folders.entry(index.placeFolder(Path("/r/nothing/inside")));
+    index.placeFolder(Path("/r/bare/inside"));
     for (const auto& [childLimit, depth] : {std::pair<std::size_t, std::size_t>{2, 3}, {10, 6}, {1, 1}}) {
         const StorageScanResult result = index.scanResult(childLimit, depth, 0);
         std::vector<DirectoryNode> expected;
