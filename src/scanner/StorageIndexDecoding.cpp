@@ -6,9 +6,9 @@
 namespace pebblenix {
 namespace {
 
-/// Beyond the folders that have entries, how many more a file may make for the folders on their way. A
-/// stored index gives every folder's ancestors entries too; without this bound a few long keys could make
-/// millions of folders.
+/// Beyond twice the folders read so far, how many more a file may make for the folders on their way. A stored
+/// index gives every folder's ancestors entries too, before the folder; without this bound a few long keys
+/// could make millions of folders.
 constexpr std::size_t foldersOnTheWay = 4096;
 
 std::int64_t readAmount(JsonReader& json) {
@@ -52,31 +52,59 @@ void readFolder(JsonReader& json, FolderEntry& entry) {
                 JsonReader::required("skipped", [&] { entry.skipped = readAmount(json); }));
 }
 
-using ReadFolders = std::vector<std::pair<Path, FolderEntry>>;
+/// Places folders below their roots, which must be known by then.
+class FolderPlacer {
+public:
+    explicit FolderPlacer(StorageIndex& index) : index_(index) {}
 
-void readFolders(JsonReader& json, ReadFolders& folders) {
+    void place(Path path, FolderEntry entry) {
+        using Node = IndexedFolders::Node;
+        while (!chain_.empty() && !path.liesBelow(chain_.back().first))
+            chain_.pop_back();
+        const Path* root = index_.rootContaining(path);
+        const Path* from = !chain_.empty() ? &chain_.back().first : root;
+        // Each name on the way becomes a folder, made before it is known whether it has an entry.
+        std::string_view names = from && path != *from ? path.relativeTo(*from) : std::string_view();
+        const std::size_t nameCount =
+            names.empty() ? 0 : 1 + static_cast<std::size_t>(std::ranges::count(names, '/'));
+        JsonReader::require(index_.folders.end() + nameCount <= 2 * ++placed_ + foldersOnTheWay);
+        Node node = !chain_.empty() ? chain_.back().second : index_.folders.place(root, from ? *from : path);
+        while (!names.empty()) {
+            const std::size_t slash = names.find('/');
+            const std::string_view name = names.substr(0, slash);
+            JsonReader::require(isPlainName(name));
+            node = index_.folders.child(node, name);
+            names = slash == std::string_view::npos ? std::string_view() : names.substr(slash + 1);
+        }
+        JsonReader::require(!index_.folders.hasEntry(node));
+        index_.folders.entry(node) = std::move(entry);
+        // One that lies in no root is a top of its own, never a folder of another.
+        if (root)
+            chain_.emplace_back(std::move(path), node);
+    }
+
+private:
+    StorageIndex& index_;
+    std::size_t placed_ = 0;
+    /// The last folders placed, each inside the one before. A folder comes most often right after the one
+    /// that holds it, and is then placed from there by its own name.
+    std::vector<std::pair<Path, IndexedFolders::Node>> chain_;
+};
+
+/// The folders are placed as they are read when the roots came before them, as the program writes them, and
+/// else kept until the roots are known.
+void readFolders(JsonReader& json, bool hasRoots, FolderPlacer& placer,
+                 std::vector<std::pair<Path, FolderEntry>>& kept) {
     json.object([&](std::string_view path) {
-        readFolder(json, folders.emplace_back(Path(std::string(path)), FolderEntry()).second);
+        FolderEntry entry;
+        readFolder(json, entry);
+        if (hasRoots)
+            placer.place(Path(std::string(path)), std::move(entry));
+        else
+            kept.emplace_back(Path(std::string(path)), std::move(entry));
     });
 }
 
-/// Places the folders below their roots, once both are read, since members stand in any order.
-void placeFolders(StorageIndex& index, ReadFolders&& folders) {
-    const std::size_t mostFolders = 2 * folders.size() + foldersOnTheWay;
-    index.folders.reserve(folders.size());
-    for (auto& [path, entry] : folders) {
-        const Path* root = index.rootContaining(path);
-        // Each name on the way becomes a folder, made before it is known whether it has an entry.
-        const std::vector<std::string_view> names =
-            root && path != *root ? split(path.relativeTo(*root), '/') : std::vector<std::string_view>();
-        JsonReader::require(index.folders.end() + names.size() < mostFolders &&
-                            std::ranges::all_of(names, isPlainName));
-        const IndexedFolders::Node node = index.folders.place(root, path);
-        JsonReader::require(!index.folders.hasEntry(node));
-        index.folders.entry(node) = std::move(entry);
-        path = Path();
-    }
-}
 void readRoots(JsonReader& json, std::vector<Path>& roots) {
     json.array([&] {
         Path root(json.string());
@@ -99,16 +127,23 @@ FileChangePosition readPosition(JsonReader& json) {
 
 StorageIndex decodeStorageIndex(JsonReader& json) {
     StorageIndex index;
-    ReadFolders folders;
+    bool hasRoots = false;
+    FolderPlacer placer(index);
+    std::vector<std::pair<Path, FolderEntry>> kept;
     json.record(JsonReader::required("version", [&] { index.version = json.integer(); }),
-                JsonReader::required("roots", [&] { readRoots(json, index.roots); }),
+                JsonReader::required("roots",
+                                     [&] {
+                                         readRoots(json, index.roots);
+                                         hasRoots = true;
+                                     }),
                 JsonReader::optional("downloadsRoot", [&] { index.downloadsRoot = Path(json.string()); }),
-                JsonReader::required("folders", [&] { readFolders(json, folders); }),
+                JsonReader::required("folders", [&] { readFolders(json, hasRoots, placer, kept); }),
                 JsonReader::required("unreadableRoots", [&] { index.unreadableRoots = readAmount(json); }),
                 JsonReader::optional("position", [&] { index.position = readPosition(json); }),
                 JsonReader::required("updatedAt",
                                      [&] { index.updatedAt = dateFromSecondsSince2001(json.number()); }));
-    placeFolders(index, std::move(folders));
+    for (auto& [path, entry] : kept)
+        placer.place(std::move(path), std::move(entry));
     return index;
 }
 

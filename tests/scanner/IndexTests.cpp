@@ -190,6 +190,10 @@ TEST_F(StoredIndex, IsReadAndWrittenInItsFixedForm) {
     EXPECT_THAT(result.largest, ElementsAre(ScannedFile{Path("/r/a/b.mov"), 7, 2'000'000,
                                                         dateFromSecondsSince1970(978'307'300.25)}));
 
+    // Folders read before their roots are placed once the roots are known.
+    const std::string rootsLast = replaced(storedIndex, R"("roots":["\/r"],)", "");
+    EXPECT_EQ(load(rootsLast.substr(0, rootsLast.size() - 1) + R"(,"roots":["\/r"]})"), index);
+
     store_.save(*index);
     EXPECT_EQ(parseJson(contentOf(store_.fileURL)), parseJson(storedIndex));
     store_.save({});
