@@ -53,7 +53,7 @@ LibraryListing LibraryFolder::list(const std::stop_token& stop) const {
     if (!tryFileStatus(root_, FollowLink::yes) && errno == ENOENT)
         return listing;
 
-    const auto shouldEnter = [this](const DirectoryListing& parent, const DirectoryEntry& folder) {
+    const auto shouldEnter = [](const DirectoryListing& parent, const DirectoryEntry& folder) {
         return isLibraryFolderName(folder.name, !parent.place->parent());
     };
     DirectoryEnumerator enumerator(root_, {.shouldEnter = shouldEnter, .stop = stop});

@@ -18,8 +18,8 @@ struct DirectoryEntry {
 };
 
 /// Where a folder met by a walk lies: its name and the place of the folder above it, or for the folder where
-/// the walk began, its whole path. So a deep folder holds its name and not its path, which is made only when it
-/// is asked for. Usable from any thread.
+/// the walk began, its whole path. So a deep folder holds its name and not its path, which is made only when
+/// it is asked for. Usable from any thread.
 class FolderPlace {
     struct Made {};
 

@@ -7,6 +7,7 @@
 #include "scanner/StorageIndexBuilder.h"
 
 #include <cerrno>
+#include <map>
 
 namespace pebblenix {
 namespace {
