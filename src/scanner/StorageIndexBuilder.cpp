@@ -6,6 +6,7 @@ namespace {
 constexpr std::uint8_t unknownPlace = 0;
 constexpr std::uint8_t plainPlace = 1;
 
+/// 1 for none, and for a category its value + 2.
 std::uint8_t codeOf(std::optional<StorageCategory> category) {
     return category ? static_cast<std::uint8_t>(static_cast<std::uint8_t>(*category) + 2) : plainPlace;
 }

@@ -45,7 +45,7 @@ private:
 
     StorageIndex index_;
     StorageClassifier classifier_;
-    /// Each node's place category, once it is known: none yet, none at all, or one more than a category.
+    /// Each node's place category as `codeOf` gives it, or 0 while it is not known.
     std::vector<std::uint8_t> placeCategories_;
     /// Events come folder by folder, so the last folder used serves most of them.
     Path lastFolder_;
