@@ -3,6 +3,7 @@
 #include "platform/ChangeHistory.h"
 #include "platform/FileSystem.h"
 #include "scanner/FSEventsChangeFeed.h"
+#include "scanner/StorageIndexStore.h"
 #include "scanner/StorageIndexUpdater.h"
 #include "support/Privileges.h"
 
@@ -269,6 +270,11 @@ TEST_F(Refresh, ReadsAChangedFolderDeeperThanAPathCanBeLong) {
     apply({.folders = {bottom}});
     expectSameAsFreshScan();
     EXPECT_EQ(entryOf(index_, bottom).usage.total().count, 2);
+
+    // It is kept between starts too, although its paths are longer than the system takes.
+    const StorageIndexStore store = StorageIndexStore::standard(home_.places());
+    store.save(index_);
+    EXPECT_EQ(store.load(), index_);
 }
 
 TEST_F(Refresh, ReclassifiesAFolderThatBecameAnApplication) {
