@@ -242,6 +242,19 @@ TEST_F(StoredIndex, CountsAsAbsentWhenDamaged) {
     EXPECT_TRUE(load(replaced(storedIndex, R"("\/r\/a")", R"("\/r\/x\/x\/x\/a")")));
 }
 
+TEST_F(StoredIndex, KeepsTheWholeDiskAsARoot) {
+    StorageIndex index{.roots = {Path("/")}};
+    fill(index, {{"/", 1}, {"/a", 2}, {"/a/b", 3}});
+    store_.save(index);
+
+    EXPECT_EQ(parseJson(contentOf(store_.fileURL)).value()["folders"].size(), 3U);
+    EXPECT_THAT(contentOf(store_.fileURL), testing::HasSubstr(R"("\/a\/b":)"));
+    EXPECT_EQ(store_.load(), index);
+    const DirectoryNode tree = StorageScanner::defaultResult(index).trees.at(0);
+    EXPECT_EQ(tree.children.at(0).url, Path("/a"));
+    EXPECT_EQ(tree.children.at(0).children.at(0).url, Path("/a/b"));
+}
+
 TEST_F(StoredIndex, CountsAFolderOutsideItsRootsEverywhereButInTheTrees) {
     const auto index = load(replaced(storedIndex, R"("\/r\/a")", R"("\/elsewhere\/a")"));
     ASSERT_TRUE(index);
