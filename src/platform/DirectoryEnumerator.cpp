@@ -138,11 +138,7 @@ std::shared_ptr<const FolderPlace> FolderPlace::below(std::shared_ptr<const Fold
 }
 
 FolderPlace::FolderPlace(Made, std::shared_ptr<const FolderPlace> parent, std::string text)
-    : parent_(std::move(parent)), text_(std::move(text)) {
-    // Only a path without a parent, "/", ends with a slash.
-    pathLength_ = !parent_ ? text_.size()
-                           : parent_->pathLength_ + (parent_->text_.ends_with('/') ? 0 : 1) + text_.size();
-}
+    : parent_(std::move(parent)), text_(std::move(text)) {}
 
 std::string_view FolderPlace::name() const {
     if (parent_)
@@ -153,17 +149,10 @@ std::string_view FolderPlace::name() const {
 }
 
 Path FolderPlace::path() const {
-    std::vector<const FolderPlace*> places;
+    std::vector<std::string_view> chain;
     for (const FolderPlace* place = this; place; place = place->parent_.get())
-        places.push_back(place);
-    std::string path;
-    path.reserve(pathLength_);
-    for (auto place = places.rbegin(); place != places.rend(); ++place) {
-        if (place != places.rbegin() && !path.ends_with('/'))
-            path += '/';
-        path += (*place)->text_;
-    }
-    return Path(std::move(path));
+        chain.push_back(place->text_);
+    return pathOfChain(chain);
 }
 
 std::shared_ptr<const OpenFolder> OpenFolder::open(const Path& path, FollowLink follow) {

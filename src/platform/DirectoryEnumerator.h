@@ -48,7 +48,6 @@ private:
     std::shared_ptr<const FolderPlace> parent_;
     /// The name, or without a parent the whole path.
     std::string text_;
-    std::size_t pathLength_;
 };
 
 /// What one folder holds directly, hidden entries included, in no particular order.

@@ -80,6 +80,21 @@ Path Path::operator/(std::string_view relative) const {
     return joined(relative, {});
 }
 
+Path pathOfChain(const std::vector<std::string_view>& innermostFirst) {
+    std::size_t length = 0;
+    for (const std::string_view part : innermostFirst)
+        length += part.size() + 1;
+    std::string path;
+    path.reserve(length);
+    // As `Path::joined` joins.
+    for (auto part = innermostFirst.rbegin(); part != innermostFirst.rend(); ++part) {
+        if (!path.empty() && path.back() != '/')
+            path += '/';
+        path += *part;
+    }
+    return Path(std::move(path));
+}
+
 Path Path::joined(std::string_view relative, std::string storage) const {
     storage.clear();
     storage.reserve(bytes_.size() + 1 + relative.size());

@@ -61,6 +61,10 @@ struct PathEndHash {
     std::size_t operator()(const Path& path) const noexcept { return (*this)(path.string()); }
 };
 
+/// The path of a folder known by a chain of names: its own first, then those of the folders around it, and
+/// last the path where the chain begins. Made in one go, in the time that its length takes.
+Path pathOfChain(const std::vector<std::string_view>& innermostFirst);
+
 /// The lower-case extension of one name; a leading dot begins none.
 std::string extensionOf(std::string_view name);
 

@@ -75,20 +75,10 @@ IndexedFolders::Node IndexedFolders::find(const Path* root, const Path& path) co
 }
 
 Path IndexedFolders::path(Node node) const {
-    std::vector<Node> nodes;
-    std::size_t length = 0;
-    for (Node at = node; at != none; at = slots_[at].parent) {
-        nodes.push_back(at);
-        length += slots_[at].text.size() + 1;
-    }
-    std::string path;
-    path.reserve(length);
-    for (auto at = nodes.rbegin(); at != nodes.rend(); ++at) {
-        if (at != nodes.rbegin() && !path.ends_with('/'))
-            path += '/';
-        path += slots_[*at].text;
-    }
-    return Path(std::move(path));
+    std::vector<std::string_view> chain;
+    for (Node at = node; at != none; at = slots_[at].parent)
+        chain.push_back(slots_[at].text);
+    return pathOfChain(chain);
 }
 
 std::vector<IndexedFolders::Node> IndexedFolders::children(Node node) const {
